@@ -105,10 +105,7 @@ TMainFrm::TMainFrm(Component* owner, TimeSource& clock) : Win32Form(owner), cloc
   ApplyFont();
   UpdateTime();
   const Extent size = InitialClockSize({timeText->Width(), timeText->Height()});
-  SetWidth(size.width);
-  SetHeight(size.height);
-  SetLeft(posX);
-  SetTop(posY);
+  SetBounds(posX, posY, size.width, size.height);
   const auto version = std::make_unique<TProjectRcVersion>();
   version->GetFileVersion(versionText, sizeof versionText);  // stays empty when unreadable
 }
