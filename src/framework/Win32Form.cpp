@@ -126,12 +126,7 @@ void Win32Form::SetBounds(int left, int top, int width, int height) {
   }
 }
 
-void Win32Form::Show() {
-  ShowWindow(Hwnd(), SW_SHOW);
-  // A form shown on top of the others, as a freshly shown window is.
-  SetWindowPos(handle_, nullptr, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_SHOWWINDOW);
-}
+void Win32Form::Show() { ShowWindow(Hwnd(), SW_SHOW); }
 
 void Win32Form::Hide() {
   if (handle_) ShowWindow(handle_, SW_HIDE);
@@ -265,10 +260,10 @@ LRESULT Win32Form::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT:
       Paint();
       return 0;
-    case WM_SHOWWINDOW:
-      if (wParam && onShow) onShow();
-      break;
     case WM_WINDOWPOSCHANGED: {
+      // The show handler runs once the window is visible and active: a window
+      // it hides meanwhile then hands activation to this one, not elsewhere.
+      if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) && onShow) onShow();
       RECT window{};
       GetWindowRect(handle_, &window);
       // A new size may drop marked areas outside it from the update region.

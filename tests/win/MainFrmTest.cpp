@@ -5,7 +5,9 @@
 #include "config/EConvertError.h"
 #include "config/EIniFileException.h"
 #include "framework/Label.h"
+#include "framework/OwnedWindow.h"
 #include "framework/Timer.h"
+#include "framework/WindowClass.h"
 
 namespace vantrel {
 namespace {
@@ -235,6 +237,44 @@ TEST_F(MainFrmTest, RefusedSaveAfterADragLeavesTheClockTickingAtItsNewPlace) {
   EXPECT_EQ(clock.Top(), 40);
   EXPECT_TRUE(clock.Clock_Timer->Enabled());
   EXPECT_FALSE(clock.Drag().dragging());
+}
+
+// Another program's window in the background, counting how often it is made
+// the active window.
+class BystanderWindow {
+ public:
+  BystanderWindow() {
+    static const WindowClass windowClass("VantrelTestBystander", &Procedure);
+    window_ = OwnedWindow(CreateWindowExA(0, windowClass.Name(), "bystander", WS_OVERLAPPEDWINDOW,
+                                          500, 400, 120, 80, nullptr, nullptr,
+                                          GetModuleHandleA(nullptr), nullptr));
+    ShowWindow(window_.Get(), SW_SHOWNOACTIVATE);
+    activations = 0;
+  }
+  static inline int activations = 0;
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) ++activations;
+    return DefWindowProcA(window, message, wParam, lParam);
+  }
+  OwnedWindow window_;
+};
+
+// The application window stands for the program until the clock shows; the
+// clock then takes over as the active window and the application window goes,
+// without handing activation to another program on the way, which would keep
+// the clock from being activated.
+TEST_F(MainFrmTest, ShowingTheClockHidesTheApplicationWindowAndKeepsActivation) {
+  TMainFrm& clock = Clock();
+  const BystanderWindow bystander;
+  ShowWindow(application_.Handle(), SW_SHOWNORMAL);
+  ASSERT_EQ(GetActiveWindow(), application_.Handle());
+  clock.Show();
+  EXPECT_TRUE(IsWindowVisible(clock.Hwnd()));
+  EXPECT_FALSE(IsWindowVisible(application_.Handle()));
+  EXPECT_EQ(GetActiveWindow(), clock.Hwnd());
+  EXPECT_EQ(BystanderWindow::activations, 0);
 }
 
 TEST_F(MainFrmTest, ContextMenuOpensAtThePointerOrFromTheKeyboardAtTheCorner) {
