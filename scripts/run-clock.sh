@@ -26,7 +26,12 @@ echo "No X display: running Vantrel on a private virtual display $DISPLAY"
 vantrel_wait_for 30 bash -c "xdotool search --onlyvisible --name '^MainFrm$' >/dev/null 2>&1"
 sleep 1.5  # let the first ticks paint
 shot="$build_dir/vantrel-screenshot.png"
+# Wine's own notification area opens at the top-left corner, over the clock's
+# default place: it stays out of the picture and comes back right after.
+tray=$(xdotool search --onlyvisible --name '^Wine System Tray$' 2>/dev/null | head -n 1)
+[ -n "$tray" ] && xdotool windowunmap --sync "$tray"
 import -window root -screen "$shot.tmp.png" && convert "$shot.tmp.png" -depth 8 "$shot"
+[ -n "$tray" ] && xdotool windowmap --sync "$tray"
 rm -f "$shot.tmp.png"
 echo "Screenshot of the running clock: $shot"
 echo "The clock keeps running on $DISPLAY; press Ctrl+C to stop it."
