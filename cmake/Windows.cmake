@@ -7,7 +7,9 @@ if(NOT MSVC)
   add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--gc-sections
                    $<$<CONFIG:Release>:-s>)
 endif()
-add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX STRICT _WIN32_WINNT=0x0501 WINVER=0x0501)
+# UNICODE: a Windows function named without its A or W takes wide texts.
+add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX STRICT UNICODE _UNICODE _WIN32_WINNT=0x0501
+                        WINVER=0x0501)
 
 file(GLOB_RECURSE VANTREL_WIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
 list(FILTER VANTREL_WIN_SOURCES EXCLUDE REGEX "/src/app/")
@@ -53,6 +55,19 @@ foreach(test_source ${VANTREL_WIN_TESTS})
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/harness/run-wine-test.sh ${CMAKE_BINARY_DIR}
                    $<TARGET_FILE:${test_name}>)
   set_tests_properties(wine.${test_name} PROPERTIES TIMEOUT 400 RUN_SERIAL ON)
+endforeach()
+
+# The programs whose texts reach the screen run once more under the ANSI code
+# pages 1252 and 65001 (a locale without one of its own); the tests above run
+# under 932.
+foreach(test_name AboutDialogTest PrefDialogTest TrayIconTest TrayIconLocaleTest)
+  foreach(locale en_US.UTF-8 hi_IN.UTF-8)
+    add_test(NAME wine.${test_name}.${locale}
+             COMMAND bash ${CMAKE_SOURCE_DIR}/tests/harness/run-wine-test.sh ${CMAKE_BINARY_DIR}
+                     $<TARGET_FILE:${test_name}>)
+    set_tests_properties(wine.${test_name}.${locale} PROPERTIES TIMEOUT 400 RUN_SERIAL ON
+                         ENVIRONMENT VANTREL_LOCALE=${locale})
+  endforeach()
 endforeach()
 
 # Small console tools that the end-to-end tests use to look at the program's windows.

@@ -16,8 +16,16 @@ for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 
+# The tests run the program under Wine with the ANSI code page of each of
+# these: 932 (Japanese), 1252 (English), and 65001 for a locale that has no
+# ANSI code page of its own.
+locales=(ja_JP en_US hi_IN)
+missing_locales=()
+for l in "${locales[@]}"; do
+  locale -a 2>/dev/null | grep -qi "^$l\.utf-\?8$" || missing_locales+=("$l")
+done
 need_locale=0
-locale -a 2>/dev/null | grep -qi '^ja_JP\.utf-\?8$' || need_locale=1
+[ ${#missing_locales[@]} -eq 0 ] || need_locale=1
 
 if [ ${#missing[@]} -eq 0 ] && [ $need_locale -eq 0 ]; then
   exit 0
@@ -36,8 +44,10 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 if [ $need_locale -eq 1 ]; then
-  if ! grep -q '^ja_JP.UTF-8' /etc/locale.gen 2>/dev/null; then
-    echo 'ja_JP.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
-  fi
+  for l in "${missing_locales[@]}"; do
+    if ! grep -q "^$l.UTF-8" /etc/locale.gen 2>/dev/null; then
+      echo "$l.UTF-8 UTF-8" | $sudo tee -a /etc/locale.gen >/dev/null
+    fi
+  done
   $sudo locale-gen >/dev/null
 fi

@@ -1,12 +1,14 @@
 #include "Main/TimeText.h"
 
 #include "framework/DecimalText.h"
+#include "framework/Utf8.h"
 
 namespace vantrel {
 
 std::string TimeSeparatorFromSetting(std::optional<std::string_view> setting) {
   if (!setting) return ":";
-  return std::string(setting->substr(0, 1));
+  if (setting->empty()) return {};
+  return std::string(setting->substr(0, Utf8CharacterAt(*setting, 0).size));
 }
 
 std::string FormatTimeText(int dispFormat, const LocalDateTime& now, std::string_view separator) {

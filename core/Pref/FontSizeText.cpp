@@ -14,7 +14,7 @@ int SizeToReselect(std::string_view shownText) {
   return size && IsUsableSize(*size) ? *size : kFallbackFontSize;
 }
 
-bool AcceptsSizeKey(unsigned char character, bool faceSelected) {
+bool AcceptsSizeKey(char32_t character, bool faceSelected) {
   if (!faceSelected) return false;
   const bool control = character < 0x20 || character == 0x7F;
   return control || (character >= '0' && character <= '9');

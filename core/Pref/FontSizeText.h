@@ -15,7 +15,7 @@ int SizeToReselect(std::string_view shownText);
 
 // Digits and control characters (backspace, the clipboard shortcuts) may be
 // typed; nothing may while no face is selected.
-bool AcceptsSizeKey(unsigned char character, bool faceSelected);
+bool AcceptsSizeKey(char32_t character, bool faceSelected);
 
 // What the text becomes when the focus leaves the box: the fallback for an
 // empty text or a number outside 1..999, nothing for a usable number. A text

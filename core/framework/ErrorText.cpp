@@ -1,14 +1,13 @@
 #include "framework/ErrorText.h"
 
-#include "framework/ShiftJis.h"
+#include "framework/Utf8.h"
 
 namespace vantrel {
 
 std::string ErrorDisplayText(std::string_view message) {
   std::string text(message);
-  if (!message.empty()) {
-    const auto last = static_cast<unsigned char>(message[LastCharacterStart(message)]);
-    if (last > static_cast<unsigned char>('.')) text += '.';
+  if (!message.empty() && Utf8CharacterAt(message, LastCharacterStart(message)).code > U'.') {
+    text += '.';
   }
   return text;
 }

@@ -1,17 +1,15 @@
 #include "tray/DateText.h"
 
 #include "framework/DecimalText.h"
-#include "framework/ShiftJis.h"
+#include "framework/Utf8.h"
 
 namespace vantrel {
 
 std::string DateSeparatorFromSetting(std::optional<std::string_view> setting) {
-  if (setting) {
-    const bool singleByte =
-        setting->size() == 1 && !IsShiftJisLeadByte(static_cast<unsigned char>((*setting)[0]));
-    const bool doubleByte =
-        setting->size() == 2 && IsShiftJisLeadByte(static_cast<unsigned char>((*setting)[0]));
-    if (singleByte || doubleByte) return std::string(*setting);
+  if (setting && !setting->empty()) {
+    const Utf8Character first = Utf8CharacterAt(*setting, 0);
+    const bool stray = first.code == kReplacementCharacter && first.size == 1;
+    if (!stray && first.size == setting->size()) return std::string(*setting);
   }
   return "/";
 }

@@ -8,9 +8,9 @@
 
 namespace vantrel {
 
-// The separator put in place of "/" from the regional date setting: the
-// setting itself when it is exactly one character (a double-byte character
-// counts as one), "/" when it is longer, empty or cannot be read.
+// The separator put in place of "/" from the regional date setting (UTF-8):
+// the setting itself when it is exactly one character, in any script, "/"
+// when it is longer, empty or cannot be read.
 std::string DateSeparatorFromSetting(std::optional<std::string_view> setting);
 
 // The date as "yyyy/m/d": four-digit year, month and day without leading

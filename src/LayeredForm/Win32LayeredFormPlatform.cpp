@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "LayeredForm/TFadeThread.h"
+#include "framework/UnicodeText.h"
 #include "framework/Win32Color.h"
 
 namespace vantrel {
@@ -29,17 +30,17 @@ Win32LayeredFormPlatform& Win32LayeredFormPlatform::Instance() {
 }
 
 std::int32_t Win32LayeredFormPlatform::ReadExStyle(WindowId window) {
-  return GetWindowLongA(AsWindow(window), GWL_EXSTYLE);
+  return GetWindowLongW(AsWindow(window), GWL_EXSTYLE);
 }
 
 void Win32LayeredFormPlatform::WriteExStyle(WindowId window, std::int32_t exStyle) {
-  SetWindowLongA(AsWindow(window), GWL_EXSTYLE, exStyle);
+  SetWindowLongW(AsWindow(window), GWL_EXSTYLE, exStyle);
 }
 
 std::uint32_t Win32LayeredFormPlatform::SystemColorRgb(int index) { return GetSysColor(index); }
 
 ModuleId Win32LayeredFormPlatform::FindLoadedModule(const char* name) {
-  return reinterpret_cast<ModuleId>(GetModuleHandleA(name));
+  return reinterpret_cast<ModuleId>(GetModuleHandleW(ToWide(name).c_str()));
 }
 
 EntryPointId Win32LayeredFormPlatform::FindEntryPoint(ModuleId module, const char* name) {

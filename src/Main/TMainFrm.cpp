@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <iterator>
 #include <memory>
 
 #include "Main/ClockSizeRules.h"
@@ -22,6 +23,7 @@
 #include "framework/SystemTimeSource.h"
 #include "framework/Timer.h"
 #include "framework/TrayIcon.h"
+#include "framework/Utf8.h"
 #include "tray/DateText.h"
 #include "version/TProjectRcVersion.h"
 
@@ -32,11 +34,19 @@ TMainFrm* MainFrm = nullptr;
 namespace {
 
 constexpr const char* kSection = "System";
-constexpr std::size_t kMaxFaceBytes = 31;
 
-std::string SettingsPath() { return SettingsPathForModule(ModulePath()); }
+std::string SettingsPath() {
+  const std::wstring path = SettingsPathForModule(ModulePath());
+  const int size = static_cast<int>(path.size());
+  std::string ansi(static_cast<std::size_t>(WideCharToMultiByte(CP_ACP, 0, path.data(), size,
+                                                                nullptr, 0, nullptr, nullptr)),
+                   '\0');
+  WideCharToMultiByte(CP_ACP, 0, path.data(), size, ansi.data(), static_cast<int>(ansi.size()),
+                      nullptr, nullptr);
+  return ansi;
+}
 
-constexpr char kDateAndTimeSettings[] = "control.exe timedate.cpl";
+constexpr wchar_t kDateAndTimeSettings[] = L"control.exe timedate.cpl";
 
 }  // namespace
 
@@ -72,7 +82,7 @@ TMainFrm::TMainFrm(Component* owner, TimeSource& clock) : Win32Form(owner), cloc
   onContextPopup = [this](int x, int y) { PopMenu->Popup(x, y); };
 
   TrayIcon = new vantrel::TrayIcon(this);
-  TrayIcon->LoadIconResource(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_MAINICON));
+  TrayIcon->LoadIconResource(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_MAINICON));
   TrayIcon->SetHint("zuzo_2");
   TrayIcon->onClick = [this](TrayButton, TrayShift, int, int) { RxTrayIcon1Click(); };
   TrayIcon->onMouseMove = [this](TrayShift, int, int) { TrayIconMouseMove(); };
@@ -141,7 +151,8 @@ void TMainFrm::UpdateTime() {
 
 void TMainFrm::ApplyFont() {
   LabelFont font = timeText->Font();
-  if (!dispFontName.empty()) font.face = dispFontName.substr(0, kMaxFaceBytes);
+  // As much of the name as a font description holds, in whole characters.
+  if (!dispFontName.empty()) font.face = CutToUtf16Units(dispFontName, LF_FACESIZE - 1);
   font.height = ScreenFontHeight(dispFontSize);
   try {
     font.color = ColorFromName(dispFontColor);
@@ -209,12 +220,12 @@ void TMainFrm::timeText2MouseUp(MouseButton, int x, int y) {
 }
 
 void TMainFrm::timeText2DblClick() {
-  STARTUPINFOA startup{};
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION process{};
-  char commandLine[sizeof kDateAndTimeSettings];
-  lstrcpyA(commandLine, kDateAndTimeSettings);  // the call may write into it
-  if (CreateProcessA(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+  wchar_t commandLine[std::size(kDateAndTimeSettings)];
+  lstrcpyW(commandLine, kDateAndTimeSettings);  // the call may write into it
+  if (CreateProcessW(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
                      &process)) {
     CloseHandle(process.hProcess);
     CloseHandle(process.hThread);

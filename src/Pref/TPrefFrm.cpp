@@ -15,6 +15,7 @@
 #include "framework/ShadowLabel.h"
 #include "framework/SkinnedButton.h"
 #include "framework/StripedPanel.h"
+#include "framework/UnicodeText.h"
 
 namespace vantrel {
 
@@ -27,9 +28,11 @@ constexpr TColor kTwentyFourHourDot = clBlack;
 
 // The platform's locale-aware comparison without regard to case.
 bool EqualsForLocale(std::string_view item, std::string_view wanted) {
-  return CompareStringA(LOCALE_USER_DEFAULT, NORM_IGNORECASE, item.data(),
-                        static_cast<int>(item.size()), wanted.data(),
-                        static_cast<int>(wanted.size())) == CSTR_EQUAL;
+  const std::wstring wideItem = ToWide(item);
+  const std::wstring wideWanted = ToWide(wanted);
+  return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, wideItem.data(),
+                        static_cast<int>(wideItem.size()), wideWanted.data(),
+                        static_cast<int>(wideWanted.size())) == CSTR_EQUAL;
 }
 
 }  // namespace
@@ -130,7 +133,7 @@ bool TPrefFrm::DialogMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR
   if (message == WM_SHOWWINDOW && wParam) {
     // The focus starts on the checked radio button, once the dialog is active.
     const RadioButton* checked = disp_12->Checked() ? disp_12 : disp_24;
-    PostMessageA(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(checked->Handle()), TRUE);
+    PostMessageW(Handle(), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(checked->Handle()), TRUE);
   }
   return DialogForm::DialogMessage(message, wParam, lParam, result);
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kInstanceMutexName = "Vantrel by quorvane";
+constexpr const wchar_t* kInstanceMutexName = L"Vantrel by quorvane";
 
 }  // namespace
 
@@ -23,9 +23,9 @@ void __verbose_terminate_handler() { std::abort(); }
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand) {
   // The handle is kept for the whole run; the system closes it with the process.
-  const HANDLE instanceMutex = CreateMutexA(nullptr, TRUE, kInstanceMutexName);
+  const HANDLE instanceMutex = CreateMutexW(nullptr, TRUE, kInstanceMutexName);
   if (GetLastError() != 0) {
-    MessageBoxA(nullptr, "Vantrelは多重起動できません", "zuzo_2", MB_OK | MB_ICONSTOP);
+    MessageBoxW(nullptr, L"Vantrelは多重起動できません", L"zuzo_2", MB_OK | MB_ICONSTOP);
     return 1;
   }
   {

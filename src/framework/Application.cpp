@@ -1,8 +1,11 @@
 #include "framework/Application.h"
 
+#include <iterator>
+
 #include "framework/ErrorText.h"
 #include "framework/Exception.h"
 #include "framework/TaskWindowLock.h"
+#include "framework/UnicodeText.h"
 #include "framework/Win32Form.h"
 #include "framework/WindowClass.h"
 
@@ -13,13 +16,13 @@ Application* instance = nullptr;
 
 LRESULT CALLBACK ApplicationWindowProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam) {
-  return DefWindowProcA(window, message, wParam, lParam);
+  return DefWindowProcW(window, message, wParam, lParam);
 }
 
 bool IsDialogWindow(HWND window) {
-  char className[16] = {};
-  GetClassNameA(window, className, sizeof className);
-  return lstrcmpA(className, "#32770") == 0;
+  wchar_t className[16] = {};
+  GetClassNameW(window, className, static_cast<int>(std::size(className)));
+  return lstrcmpW(className, L"#32770") == 0;
 }
 
 }  // namespace
@@ -36,26 +39,26 @@ Application::~Application() {
 Application& App() { return *instance; }
 
 void Application::Initialize() {
-  static const WindowClass windowClass("VantrelApplication", ApplicationWindowProcedure);
+  static const WindowClass windowClass(L"VantrelApplication", ApplicationWindowProcedure);
   // The window that stands for the program in the taskbar: zero-sized, in
   // the middle of the screen, and hidden while the clock runs.
   const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
   const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
-  handle_ = CreateWindowExA(0, windowClass.Name(), title_.c_str(),
+  handle_ = CreateWindowExW(0, windowClass.Name(), ToWide(title_).c_str(),
                             WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
-                            x, y, 0, 0, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+                            x, y, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
 void Application::SetTitle(std::string title) {
   title_ = std::move(title);
-  if (handle_) SetWindowTextA(handle_, title_.c_str());
+  if (handle_) SetWindowTextOf(handle_, title_);
 }
 
 void Application::Run() {
   if (!mainForm_) return;
-  STARTUPINFOA startup{};
+  STARTUPINFOW startup{};
   startup.cb = sizeof startup;
-  GetStartupInfoA(&startup);
+  GetStartupInfoW(&startup);
   const WORD show = (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWNORMAL;
   if (show == SW_SHOWMINNOACTIVE || show == SW_MINIMIZE || show == SW_SHOWMINIMIZED) {
     ShowWindow(handle_, SW_MINIMIZE);
@@ -70,15 +73,15 @@ void Application::Run() {
 
 void Application::HandleMessage() {
   MSG message;
-  const BOOL got = GetMessageA(&message, nullptr, 0, 0);
+  const BOOL got = GetMessageW(&message, nullptr, 0, 0);
   if (got == 0 || got == -1) {
     terminated_ = true;
     return;
   }
   const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-  if (root && IsDialogWindow(root) && IsDialogMessageA(root, &message)) return;
+  if (root && IsDialogWindow(root) && IsDialogMessageW(root, &message)) return;
   TranslateMessage(&message);
-  DispatchMessageA(&message);
+  DispatchMessageW(&message);
 }
 
 void Application::Terminate() { PostQuitMessage(0); }
@@ -98,7 +101,7 @@ void Application::ShowException(const std::exception& error) {
   const auto* ours = dynamic_cast<const Exception*>(&error);
   const std::string text = ErrorDisplayText(ours ? ours->Message() : std::string());
   const TaskWindowLock lock;
-  MessageBoxA(handle_, text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);
+  MessageBoxW(handle_, ToWide(text).c_str(), ToWide(title_).c_str(), MB_OK | MB_ICONSTOP);
 }
 
 }  // namespace vantrel

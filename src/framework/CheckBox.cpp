@@ -6,7 +6,7 @@
 
 namespace vantrel {
 
-const char* CheckBox::Register() {
+const wchar_t* CheckBox::Register() {
   static const WindowClass windowClass(kClassName, &Procedure<CheckBox>);
   return windowClass.Name();
 }

@@ -10,8 +10,8 @@ namespace vantrel {
 // A square indicator with a check mark; a click toggles it.
 class CheckBox final : public IndicatorButton {
  public:
-  static constexpr const char* kClassName = CHECK_BOX_CLASS;
-  static const char* Register();
+  static constexpr const wchar_t* kClassName = L"" CHECK_BOX_CLASS;
+  static const wchar_t* Register();
   static CheckBox* FromHandle(HWND window) { return ControlWindow::FromHandle<CheckBox>(window); }
 
   explicit CheckBox(HWND handle) : IndicatorButton(handle) {}

@@ -15,7 +15,7 @@ constexpr int kSwatchWidth = 20;
 
 }  // namespace
 
-const char* ColorComboBox::Register() {
+const wchar_t* ColorComboBox::Register() {
   static const WindowClass windowClass(kClassName, &Procedure<ColorComboBox>);
   return windowClass.Name();
 }
@@ -26,10 +26,7 @@ ColorComboBox::ColorComboBox(HWND handle)
 LRESULT ColorComboBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   const LRESULT result = HostedComboBox::WndProc(message, wParam, lParam);
   if (message == WM_CREATE && result == 0) {
-    for (const ColorName& color : OfferedColors()) {
-      const std::string name(color.name);
-      SendMessageA(Combo(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
-    }
+    for (const ColorName& color : OfferedColors()) AddItem(color.name);
   }
   return result;
 }

@@ -14,9 +14,9 @@ namespace vantrel {
 // the full names.
 class ColorComboBox final : public HostedComboBox {
  public:
-  static constexpr const char* kClassName = COLOR_COMBOBOX_CLASS;
+  static constexpr const wchar_t* kClassName = L"" COLOR_COMBOBOX_CLASS;
   // Registers the window class once; returns its name.
-  static const char* Register();
+  static const wchar_t* Register();
   static ColorComboBox* FromHandle(HWND window) {
     return ControlWindow::FromHandle<ColorComboBox>(window);
   }

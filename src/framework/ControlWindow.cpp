@@ -7,16 +7,16 @@ namespace {
 
 // A window property rather than GWLP_USERDATA: only windows of these classes
 // carry it, so a lookup on any other window finds nothing.
-constexpr const char* kObjectProperty = "VantrelControlObject";
+constexpr const wchar_t* kObjectProperty = L"VantrelControlObject";
 
 }  // namespace
 
 LRESULT ControlWindow::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  return DefWindowProcA(handle_, message, wParam, lParam);
+  return DefWindowProcW(handle_, message, wParam, lParam);
 }
 
 ControlWindow* ControlWindow::Lookup(HWND window) {
-  return window ? static_cast<ControlWindow*>(GetPropA(window, kObjectProperty)) : nullptr;
+  return window ? static_cast<ControlWindow*>(GetPropW(window, kObjectProperty)) : nullptr;
 }
 
 LRESULT ControlWindow::Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
@@ -24,7 +24,7 @@ LRESULT ControlWindow::Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM
   if (message == WM_NCCREATE) {
     try {
       std::unique_ptr<ControlWindow> control = make(window);
-      if (!SetPropA(window, kObjectProperty, control.get())) return FALSE;
+      if (!SetPropW(window, kObjectProperty, control.get())) return FALSE;
       static_cast<void>(control.release());  // owned by the window from now on
     } catch (...) {
       App().HandleException();
@@ -32,11 +32,11 @@ LRESULT ControlWindow::Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM
     }
   }
   ControlWindow* control = Lookup(window);
-  if (!control) return DefWindowProcA(window, message, wParam, lParam);
+  if (!control) return DefWindowProcW(window, message, wParam, lParam);
   // The object goes with the window's last message.
   std::unique_ptr<ControlWindow> dying;
   if (message == WM_NCDESTROY) {
-    RemovePropA(window, kObjectProperty);
+    RemovePropW(window, kObjectProperty);
     dying.reset(control);
   }
   try {

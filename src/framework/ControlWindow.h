@@ -21,7 +21,7 @@ class ControlWindow {
  protected:
   explicit ControlWindow(HWND handle) : handle_(handle) {}
 
-  // Messages left unhandled go to DefWindowProcA.
+  // Messages left unhandled go to DefWindowProcW.
   virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
 
   // The window procedure of a class whose windows each own a Derived.

@@ -11,6 +11,7 @@
 #include "framework/SkinnedButton.h"
 #include "framework/StripedPanel.h"
 #include "framework/TaskWindowLock.h"
+#include "framework/UnicodeText.h"
 
 namespace vantrel {
 namespace {
@@ -43,9 +44,9 @@ DialogForm::DialogForm(Component* owner, int templateId,
   }
   for (ControlRegistration registration : controlClasses) registration();
 
-  const HINSTANCE module = GetModuleHandleA(nullptr);
+  const HINSTANCE module = GetModuleHandleW(nullptr);
   const DialogLayout layout(module, templateId);
-  handle_ = CreateDialogParamA(module, MAKEINTRESOURCEA(templateId), App().Handle(),
+  handle_ = CreateDialogParamW(module, MAKEINTRESOURCEW(templateId), App().Handle(),
                                &DialogForm::Procedure, reinterpret_cast<LPARAM>(this));
   if (!handle_) {
     throw Exception("Dialog " + std::to_string(templateId) + " could not be created");
@@ -56,8 +57,8 @@ DialogForm::DialogForm(Component* owner, int templateId,
   // (shared icons: the system frees them).
   for (const auto& [size, metric] : {std::pair{ICON_SMALL, SM_CXSMICON}, {ICON_BIG, SM_CXICON}}) {
     const int pixels = GetSystemMetrics(metric);
-    SendMessageA(handle_, WM_SETICON, size,
-                 reinterpret_cast<LPARAM>(LoadImageA(module, MAKEINTRESOURCEA(IDI_MAINICON),
+    SendMessageW(handle_, WM_SETICON, size,
+                 reinterpret_cast<LPARAM>(LoadImageW(module, MAKEINTRESOURCEW(IDI_MAINICON),
                                                      IMAGE_ICON, pixels, pixels, LR_SHARED)));
   }
 }
@@ -71,23 +72,18 @@ void DialogForm::ApplyFont(const DialogLayout::FontSpec& spec) {
   spec.face.copy(font.lfFaceName, LF_FACESIZE - 1);
   font_.Reset(CreateFontIndirectW(&font));
   for (HWND child = GetWindow(handle_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    SendMessageA(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
+    SendMessageW(child, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Get()), FALSE);
   }
 }
 
 DialogForm::~DialogForm() {
   if (handle_) {
-    SetWindowLongPtrA(handle_, DWLP_USER, 0);
+    SetWindowLongPtrW(handle_, DWLP_USER, 0);
     DestroyWindow(handle_);
   }
 }
 
-std::string DialogForm::Caption() const {
-  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(handle_)) + 1, '\0');
-  text.resize(static_cast<std::size_t>(
-      GetWindowTextA(handle_, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
+std::string DialogForm::Caption() const { return WindowTextOf(handle_); }
 
 RECT DialogForm::Bounds() const {
   RECT bounds;
@@ -147,7 +143,7 @@ bool DialogForm::DialogMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_P
       return true;
     case WM_GETFONT:
       if (!font_) break;
-      SetWindowLongPtrA(handle_, DWLP_MSGRESULT, reinterpret_cast<LONG_PTR>(font_.Get()));
+      SetWindowLongPtrW(handle_, DWLP_MSGRESULT, reinterpret_cast<LONG_PTR>(font_.Get()));
       result = TRUE;
       return true;
     case WM_COMMAND:
@@ -164,11 +160,11 @@ bool DialogForm::DialogMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_P
 
 INT_PTR CALLBACK DialogForm::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
-    SetWindowLongPtrA(window, DWLP_USER, lParam);
+    SetWindowLongPtrW(window, DWLP_USER, lParam);
     reinterpret_cast<DialogForm*>(lParam)->handle_ = window;
     return TRUE;
   }
-  auto* self = reinterpret_cast<DialogForm*>(GetWindowLongPtrA(window, DWLP_USER));
+  auto* self = reinterpret_cast<DialogForm*>(GetWindowLongPtrW(window, DWLP_USER));
   if (!self) return FALSE;
   try {
     INT_PTR result = FALSE;

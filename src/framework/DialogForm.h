@@ -23,7 +23,7 @@ enum class ModalResult { None = 0, Ok = IDOK, Cancel = IDCANCEL };
 class DialogForm : public Component {
  public:
   // Registers the window class of a control, returning its name.
-  using ControlRegistration = const char* (*)();
+  using ControlRegistration = const wchar_t* (*)();
   enum class Position { Designed, ScreenCenter };
 
   ~DialogForm() override;

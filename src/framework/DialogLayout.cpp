@@ -58,7 +58,7 @@ class TemplateReader final {
 }  // namespace
 
 DialogLayout::DialogLayout(HINSTANCE module, int templateId) {
-  const HRSRC resource = FindResourceA(module, MAKEINTRESOURCEA(templateId), RT_DIALOG);
+  const HRSRC resource = FindResourceW(module, MAKEINTRESOURCEW(templateId), RT_DIALOG);
   const HGLOBAL loaded = resource ? LoadResource(module, resource) : nullptr;
   const auto* data = loaded ? static_cast<const BYTE*>(LockResource(loaded)) : nullptr;
   if (!data) throw Exception("Dialog template " + std::to_string(templateId) + " is missing");

@@ -38,7 +38,7 @@ void DrawFaceGlyph(HDC dc, const RECT& area, FontFaceKind kind) {
 
 }  // namespace
 
-const char* FontComboBox::Register() {
+const wchar_t* FontComboBox::Register() {
   static const WindowClass windowClass(kClassName, &Procedure<FontComboBox>);
   return windowClass.Name();
 }
@@ -51,9 +51,7 @@ FontComboBox::FontComboBox(HWND handle)
 LRESULT FontComboBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   const LRESULT result = HostedComboBox::WndProc(message, wParam, lParam);
   if (message == WM_CREATE && result == 0) {
-    for (const FontFace& face : faces_) {
-      SendMessageA(Combo(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(face.name.c_str()));
-    }
+    for (const FontFace& face : faces_) AddItem(face.name);
   }
   return result;
 }
@@ -87,7 +85,7 @@ void FontComboBox::ShowPreview() {
   FontPreview* preview = FontPreview::FromHandle(preview_.Get());
   if (!preview) return;
   RECT list;
-  SendMessageA(Combo(), CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&list));
+  SendMessageW(Combo(), CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&list));
   preview->ShowBeside(list);
 }
 

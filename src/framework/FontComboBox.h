@@ -19,8 +19,8 @@ namespace vantrel {
 // shows a sample in the highlighted face.
 class FontComboBox final : public HostedComboBox {
  public:
-  static constexpr const char* kClassName = FONT_COMBOBOX_CLASS;
-  static const char* Register();
+  static constexpr const wchar_t* kClassName = L"" FONT_COMBOBOX_CLASS;
+  static const wchar_t* Register();
   static FontComboBox* FromHandle(HWND window) {
     return ControlWindow::FromHandle<FontComboBox>(window);
   }

@@ -1,10 +1,13 @@
 #include "framework/FontEnumeration.h"
 
+#include <iterator>
 #include <memory>
 #include <type_traits>
 
 #include "Pref/FontSizeList.h"
+#include "framework/FaceName.h"
 #include "framework/ScreenFontHeight.h"
+#include "framework/UnicodeText.h"
 #include "framework/WindowDC.h"
 
 namespace vantrel {
@@ -19,13 +22,13 @@ FontFaceKind KindOf(DWORD fontType) {
   return FontFaceKind::kVector;
 }
 
-int CALLBACK CollectFace(const LOGFONTA* font, const TEXTMETRICA*, DWORD fontType, LPARAM context) {
+int CALLBACK CollectFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD fontType, LPARAM context) {
   reinterpret_cast<std::vector<FontFace>*>(context)->push_back(
-      {font->lfFaceName, KindOf(fontType)});
+      {ToUtf8(font->lfFaceName), KindOf(fontType)});
   return 1;
 }
 
-int CALLBACK CollectRasterCell(const LOGFONTA*, const TEXTMETRICA* metric, DWORD fontType,
+int CALLBACK CollectRasterCell(const LOGFONTW*, const TEXTMETRICW* metric, DWORD fontType,
                                LPARAM context) {
   if (fontType & RASTER_FONTTYPE) {
     reinterpret_cast<std::vector<RasterCell>*>(context)->push_back(
@@ -34,42 +37,42 @@ int CALLBACK CollectRasterCell(const LOGFONTA*, const TEXTMETRICA* metric, DWORD
   return 1;
 }
 
-LOGFONTA FaceQuery(const std::string& face) {
-  LOGFONTA query{};
+LOGFONTW FaceQuery(const std::string& face) {
+  LOGFONTW query{};
   query.lfCharSet = DEFAULT_CHARSET;
-  lstrcpynA(query.lfFaceName, face.c_str(), LF_FACESIZE);
+  SetFaceName(query, face);
   return query;
 }
 
 std::vector<int> RasterSizesOn(HDC dc, const std::string& face) {
   if (!dc) return {};
-  LOGFONTA query = FaceQuery(face);
+  LOGFONTW query = FaceQuery(face);
   std::vector<RasterCell> cells;
-  EnumFontFamiliesExA(dc, &query, &CollectRasterCell, reinterpret_cast<LPARAM>(&cells), 0);
+  EnumFontFamiliesExW(dc, &query, &CollectRasterCell, reinterpret_cast<LPARAM>(&cells), 0);
   return RasterPointSizes(cells, GetDeviceCaps(dc, LOGPIXELSY));
 }
 
 CreatedDC DefaultPrinterDC() {
   // "name,driver,port" of the default printer.
-  char device[512] = {};
-  GetProfileStringA("windows", "device", "", device, sizeof device);
-  std::string name(device);
-  name = name.substr(0, name.find(','));
-  return CreatedDC(name.empty() ? nullptr : CreateDCA(nullptr, name.c_str(), nullptr, nullptr),
+  wchar_t device[512] = {};
+  GetProfileStringW(L"windows", L"device", L"", device, static_cast<DWORD>(std::size(device)));
+  std::wstring name(device);
+  name = name.substr(0, name.find(L','));
+  return CreatedDC(name.empty() ? nullptr : CreateDCW(nullptr, name.c_str(), nullptr, nullptr),
                    &DeleteDC);
 }
 
 bool LessForList(std::string_view a, std::string_view b) {
-  return lstrcmpiA(std::string(a).c_str(), std::string(b).c_str()) < 0;
+  return lstrcmpiW(ToWide(a).c_str(), ToWide(b).c_str()) < 0;
 }
 
 }  // namespace
 
 std::vector<FontFace> ScreenFontFaces() {
   const WindowDC screen(nullptr);
-  LOGFONTA query = FaceQuery("");
+  LOGFONTW query = FaceQuery("");
   std::vector<FontFace> reported;
-  EnumFontFamiliesExA(screen.Get(), &query, &CollectFace, reinterpret_cast<LPARAM>(&reported), 0);
+  EnumFontFamiliesExW(screen.Get(), &query, &CollectFace, reinterpret_cast<LPARAM>(&reported), 0);
   return UniqueSortedFaces(reported, &LessForList);
 }
 
@@ -81,9 +84,9 @@ std::vector<int> FontSizesFor(const FontFace& face) {
 }
 
 HFONT CreateScreenFont(const std::string& face, int points) {
-  LOGFONTA font = FaceQuery(face);
+  LOGFONTW font = FaceQuery(face);
   font.lfHeight = -ScreenFontHeight(points);
-  return CreateFontIndirectA(&font);
+  return CreateFontIndirectW(&font);
 }
 
 }  // namespace vantrel

@@ -16,9 +16,9 @@ constexpr int kGap = 2;
 
 HWND FontPreview::Create() {
   static const WindowClass windowClass(kClassName, &Procedure<FontPreview>);
-  return CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, windowClass.Name(),
-                         "", WS_POPUP | WS_BORDER, 0, 0, 0, 0, nullptr, nullptr,
-                         GetModuleHandleA(nullptr), nullptr);
+  return CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, windowClass.Name(),
+                         L"", WS_POPUP | WS_BORDER, 0, 0, 0, 0, nullptr, nullptr,
+                         GetModuleHandleW(nullptr), nullptr);
 }
 
 FontPreview::FontPreview(HWND handle) : ControlWindow(handle) {}
@@ -34,7 +34,7 @@ SIZE FontPreview::SampleSize() const {
   const WindowDC dc(Handle());
   const SelectedObject font(dc.Get(), font_.Get());
   SIZE size{};
-  GetTextExtentPoint32A(dc.Get(), kSampleText, lstrlenA(kSampleText), &size);
+  GetTextExtentPoint32W(dc.Get(), kSampleText, lstrlenW(kSampleText), &size);
   return size;
 }
 
@@ -62,7 +62,7 @@ void FontPreview::Paint() {
   const SelectedObject font(dc, font_.Get());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-  DrawTextA(dc, kSampleText, -1, &client, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
+  DrawTextW(dc, kSampleText, -1, &client, DT_SINGLELINE | DT_CENTER | DT_VCENTER | DT_NOPREFIX);
 }
 
 LRESULT FontPreview::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -12,8 +12,8 @@ namespace vantrel {
 // A small top-most window that shows a sample text in one face.
 class FontPreview final : public ControlWindow {
  public:
-  static constexpr const char* kClassName = "VantrelFontPreview";
-  static constexpr const char* kSampleText = "Abcde";
+  static constexpr const wchar_t* kClassName = L"VantrelFontPreview";
+  static constexpr const wchar_t* kSampleText = L"Abcde";
   static constexpr int kSamplePoints = 14;
 
   // A hidden preview window, owned by the caller.

@@ -17,7 +17,7 @@ constexpr UINT kShowPendingError = WM_APP + 1;
 
 }  // namespace
 
-const char* FontSizeComboBox::Register() {
+const wchar_t* FontSizeComboBox::Register() {
   static const WindowClass windowClass(kClassName, &Procedure<FontSizeComboBox>);
   return windowClass.Name();
 }
@@ -28,8 +28,8 @@ FontSizeComboBox::~FontSizeComboBox() { ReleaseEdit(); }
 
 void FontSizeComboBox::ReleaseEdit() {
   if (!edit_) return;
-  SetWindowLongPtrA(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProcedure_));
-  SetWindowLongPtrA(edit_, GWLP_USERDATA, 0);
+  SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(editProcedure_));
+  SetWindowLongPtrW(edit_, GWLP_USERDATA, 0);
   edit_ = nullptr;
 }
 
@@ -50,17 +50,14 @@ int FontSizeComboBox::GetSelected() const { return SelectedSizeFromText(ComboTex
 
 void FontSizeComboBox::FaceChanged() {
   const std::string shown = ComboText();
-  SendMessageA(Combo(), CB_RESETCONTENT, 0, 0);
+  SendMessageW(Combo(), CB_RESETCONTENT, 0, 0);
   const FontComboBox* faces = FontComboBox::FromHandle(faces_);
   const auto face = faces ? faces->SelectedFace() : std::nullopt;
   if (!face) {
-    SetWindowTextA(Combo(), "");
+    SetWindowTextW(Combo(), L"");
     return;
   }
-  for (const int size : FontSizesFor(*face)) {
-    const std::string text = std::to_string(size);
-    SendMessageA(Combo(), CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
-  }
+  for (const int size : FontSizesFor(*face)) AddItem(std::to_string(size));
   ShowSize(SizeToReselect(shown));
 }
 
@@ -68,7 +65,7 @@ void FontSizeComboBox::FaceChanged() {
 void FontSizeComboBox::ShowSize(int size) {
   const auto item = FirstSizeItem(Items(), size);
   SetItemIndex(item ? static_cast<int>(*item) : -1);
-  SetWindowTextA(Combo(), std::to_string(size).c_str());
+  SetWindowTextW(Combo(), std::to_wstring(size).c_str());
 }
 
 void FontSizeComboBox::FocusLeft(HWND newFocus) {
@@ -82,7 +79,7 @@ void FontSizeComboBox::FocusLeft(HWND newFocus) {
     if (const auto replacement = SizeReplacementOnLeave(ComboText())) ShowSize(*replacement);
   } catch (...) {
     pendingError_ = std::current_exception();
-    PostMessageA(Handle(), kShowPendingError, 0, 0);
+    PostMessageW(Handle(), kShowPendingError, 0, 0);
   }
 }
 
@@ -99,20 +96,20 @@ LRESULT FontSizeComboBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     edit_ = info.hwndItem;
     // Subclassed the classic way: the common controls library, which offers
     // another, would be loaded at every start for this one box.
-    SetWindowLongPtrA(edit_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(edit_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     editProcedure_ = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrA(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditProcedure)));
+        SetWindowLongPtrW(edit_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&EditProcedure)));
   }
   return result;
 }
 
 LRESULT CALLBACK FontSizeComboBox::EditProcedure(HWND window, UINT message, WPARAM wParam,
                                                  LPARAM lParam) {
-  auto* box = reinterpret_cast<FontSizeComboBox*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  auto* box = reinterpret_cast<FontSizeComboBox*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   if (message == WM_NCDESTROY) {
     const WNDPROC original = box->editProcedure_;
     box->ReleaseEdit();
-    return CallWindowProcA(original, window, message, wParam, lParam);
+    return CallWindowProcW(original, window, message, wParam, lParam);
   }
   const bool faceSelected = box->FaceSelected();
   // Without a face every key and every paste is refused; the character a
@@ -121,11 +118,11 @@ LRESULT CALLBACK FontSizeComboBox::EditProcedure(HWND window, UINT message, WPAR
     MessageBeep(0);
     return 0;
   }
-  if (message == WM_CHAR && !AcceptsSizeKey(static_cast<unsigned char>(wParam), faceSelected)) {
+  if (message == WM_CHAR && !AcceptsSizeKey(static_cast<char32_t>(wParam), faceSelected)) {
     if (faceSelected) MessageBeep(0);
     return 0;
   }
-  const LRESULT result = CallWindowProcA(box->editProcedure_, window, message, wParam, lParam);
+  const LRESULT result = CallWindowProcW(box->editProcedure_, window, message, wParam, lParam);
   if (message == WM_KILLFOCUS) box->FocusLeft(reinterpret_cast<HWND>(wParam));
   return result;
 }

@@ -17,8 +17,8 @@ class FontComboBox;
 // control, an empty text or a size outside 1..999 becomes 10.
 class FontSizeComboBox final : public HostedComboBox {
  public:
-  static constexpr const char* kClassName = FONT_SIZE_COMBOBOX_CLASS;
-  static const char* Register();
+  static constexpr const wchar_t* kClassName = L"" FONT_SIZE_COMBOBOX_CLASS;
+  static const wchar_t* Register();
   static FontSizeComboBox* FromHandle(HWND window) {
     return ControlWindow::FromHandle<FontSizeComboBox>(window);
   }

@@ -1,5 +1,7 @@
 #include "framework/HostedComboBox.h"
 
+#include "framework/UnicodeText.h"
+
 namespace vantrel {
 namespace {
 
@@ -7,39 +9,32 @@ constexpr int kComboId = 1;
 // Room for the dropped-down list below the field.
 constexpr int kListHeight = 240;
 
-std::string WindowText(HWND window) {
-  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(window)) + 1, '\0');
-  text.resize(
-      static_cast<std::size_t>(GetWindowTextA(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
 }  // namespace
 
 HostedComboBox::HostedComboBox(HWND handle, DWORD comboStyle)
     : ControlWindow(handle), comboStyle_(comboStyle) {
   // Tab navigation looks into this window for the box's tab stop.
-  const LONG_PTR style = GetWindowLongPtrA(handle, GWL_STYLE);
+  const LONG_PTR style = GetWindowLongPtrW(handle, GWL_STYLE);
   if (style & WS_TABSTOP) {
     comboStyle_ |= WS_TABSTOP;
-    SetWindowLongPtrA(handle, GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+    SetWindowLongPtrW(handle, GWL_STYLE, style & ~static_cast<LONG_PTR>(WS_TABSTOP));
   }
-  SetWindowLongPtrA(handle, GWL_EXSTYLE,
-                    GetWindowLongPtrA(handle, GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
+  SetWindowLongPtrW(handle, GWL_EXSTYLE,
+                    GetWindowLongPtrW(handle, GWL_EXSTYLE) | WS_EX_CONTROLPARENT);
 }
 
 int HostedComboBox::ItemCount() const {
-  return static_cast<int>(SendMessageA(combo_, CB_GETCOUNT, 0, 0));
+  return static_cast<int>(SendMessageW(combo_, CB_GETCOUNT, 0, 0));
 }
 
 std::string HostedComboBox::ItemText(int index) const {
-  const LRESULT length = SendMessageA(combo_, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+  const LRESULT length = SendMessageW(combo_, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
   if (length == CB_ERR) return {};
-  std::string text(static_cast<std::size_t>(length) + 1, '\0');
-  SendMessageA(combo_, CB_GETLBTEXT, static_cast<WPARAM>(index),
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  SendMessageW(combo_, CB_GETLBTEXT, static_cast<WPARAM>(index),
                reinterpret_cast<LPARAM>(text.data()));
   text.resize(static_cast<std::size_t>(length));
-  return text;
+  return ToUtf8(text);
 }
 
 std::vector<std::string> HostedComboBox::Items() const {
@@ -51,14 +46,18 @@ std::vector<std::string> HostedComboBox::Items() const {
 }
 
 int HostedComboBox::ItemIndex() const {
-  return static_cast<int>(SendMessageA(combo_, CB_GETCURSEL, 0, 0));
+  return static_cast<int>(SendMessageW(combo_, CB_GETCURSEL, 0, 0));
 }
 
 void HostedComboBox::SetItemIndex(int index) {
-  SendMessageA(combo_, CB_SETCURSEL, static_cast<WPARAM>(index < ItemCount() ? index : -1), 0);
+  SendMessageW(combo_, CB_SETCURSEL, static_cast<WPARAM>(index < ItemCount() ? index : -1), 0);
 }
 
-std::string HostedComboBox::ComboText() const { return WindowText(combo_); }
+std::string HostedComboBox::ComboText() const { return WindowTextOf(combo_); }
+
+void HostedComboBox::AddItem(std::string_view text) {
+  SendMessageW(combo_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(ToWide(text).c_str()));
+}
 
 void HostedComboBox::DrawItem(const DRAWITEMSTRUCT&) {}
 
@@ -67,10 +66,10 @@ void HostedComboBox::ComboNotified(WORD) {}
 void HostedComboBox::CreateCombo() {
   RECT client;
   GetClientRect(Handle(), &client);
-  combo_ = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | WS_VISIBLE | WS_VSCROLL | comboStyle_, 0,
+  combo_ = CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | comboStyle_, 0,
                            0, client.right, client.bottom + kListHeight, Handle(),
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kComboId)),
-                           GetModuleHandleA(nullptr), nullptr);
+                           GetModuleHandleW(nullptr), nullptr);
   FitFieldHeight();
 }
 
@@ -87,12 +86,12 @@ void HostedComboBox::FitFieldHeight() {
   RECT client;
   GetClientRect(Handle(), &client);
   const auto probe =
-      static_cast<int>(SendMessageA(combo_, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
-  SendMessageA(combo_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), probe);
+      static_cast<int>(SendMessageW(combo_, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0));
+  SendMessageW(combo_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), probe);
   const int field = client.bottom - (ClosedHeight() - probe);
   if (field <= 0) return;
-  SendMessageA(combo_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
-  if (comboStyle_ & CBS_OWNERDRAWFIXED) SendMessageA(combo_, CB_SETITEMHEIGHT, 0, field);
+  SendMessageW(combo_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), field);
+  if (comboStyle_ & CBS_OWNERDRAWFIXED) SendMessageW(combo_, CB_SETITEMHEIGHT, 0, field);
 }
 
 LRESULT HostedComboBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -102,7 +101,7 @@ LRESULT HostedComboBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return combo_ ? 0 : -1;
     case WM_SETFONT:
       font_ = reinterpret_cast<HFONT>(wParam);
-      SendMessageA(combo_, WM_SETFONT, wParam, lParam);
+      SendMessageW(combo_, WM_SETFONT, wParam, lParam);
       FitFieldHeight();
       return 0;
     case WM_SIZE:

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "framework/ControlWindow.h"
@@ -34,6 +35,8 @@ class HostedComboBox : public ControlWindow {
   // The font the box draws with.
   HFONT Font() const { return font_; }
   std::string ComboText() const;
+  // Appends an item to the box's list (sorted in, if the box sorts).
+  void AddItem(std::string_view text);
 
  private:
   void CreateCombo();

@@ -14,7 +14,7 @@ constexpr UINT kTextFormat = DT_LEFT | DT_TOP | DT_SINGLELINE | DT_NOPREFIX;
 
 }  // namespace
 
-const char* HyperlinkLabel::Register() {
+const wchar_t* HyperlinkLabel::Register() {
   static const WindowClass windowClass(kClassName, &Procedure<HyperlinkLabel>);
   return windowClass.Name();
 }
@@ -34,9 +34,9 @@ void HyperlinkLabel::FontChanged() {
 RECT HyperlinkLabel::LinkBounds() const {
   const WindowDC dc(Handle());
   const SelectedObject font(dc.Get(), linkFont_.Get());
-  const std::string text = Text();
+  const std::wstring text = WideText();
   RECT bounds{0, 0, Width(), Height()};
-  DrawTextA(dc.Get(), text.c_str(), -1, &bounds, kTextFormat | DT_CALCRECT);
+  DrawTextW(dc.Get(), text.c_str(), -1, &bounds, kTextFormat | DT_CALCRECT);
   const RECT client{0, 0, Width(), Height()};
   IntersectRect(&bounds, &bounds, &client);
   return bounds;
@@ -53,7 +53,7 @@ void HyperlinkLabel::Open() {
   const auto handler = onAnchorClick;
   if (handler && !handler(target)) return;
   if (target.find("://") != std::string::npos) {
-    Shell::Open(target.c_str());
+    Shell::Open(target);
   }
 }
 
@@ -83,9 +83,9 @@ void HyperlinkLabel::PaintContent(HDC dc) {
   const SelectedObject font(dc, linkFont_.Get());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, kLinkColor);
-  const std::string text = Text();
+  const std::wstring text = WideText();
   RECT place{0, 0, Width(), Height()};
-  DrawTextA(dc, text.c_str(), -1, &place, kTextFormat);
+  DrawTextW(dc, text.c_str(), -1, &place, kTextFormat);
 }
 
 }  // namespace vantrel

@@ -17,10 +17,10 @@ namespace vantrel {
 // when the target contains "://". Failures of the shell are not reported.
 class HyperlinkLabel final : public PaintedControl {
  public:
-  static constexpr const char* kClassName = HYPERLINK_LABEL_CLASS;
+  static constexpr const wchar_t* kClassName = L"" HYPERLINK_LABEL_CLASS;
   static constexpr COLORREF kLinkColor = RGB(0, 0, 255);
 
-  static const char* Register();
+  static const wchar_t* Register();
   static HyperlinkLabel* FromHandle(HWND window) {
     return ControlWindow::FromHandle<HyperlinkLabel>(window);
   }

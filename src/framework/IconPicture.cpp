@@ -4,7 +4,7 @@
 
 namespace vantrel {
 
-const char* IconPicture::Register() {
+const wchar_t* IconPicture::Register() {
   static const WindowClass windowClass(kClassName, &Procedure<IconPicture>);
   return windowClass.Name();
 }
@@ -12,10 +12,10 @@ const char* IconPicture::Register() {
 IconPicture::IconPicture(HWND handle) : PaintedControl(handle) {}
 
 void IconPicture::LoadNamedIcon() {
-  const auto module = reinterpret_cast<HINSTANCE>(GetWindowLongPtrA(Handle(), GWLP_HINSTANCE));
-  const std::string name = Text();
+  const auto module = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(Handle(), GWLP_HINSTANCE));
+  const std::wstring name = WideText();
   icon_.Reset(static_cast<HICON>(
-      LoadImageA(module, name.c_str(), IMAGE_ICON, Width(), Height(), LR_DEFAULTCOLOR)));
+      LoadImageW(module, name.c_str(), IMAGE_ICON, Width(), Height(), LR_DEFAULTCOLOR)));
   Invalidate();
 }
 

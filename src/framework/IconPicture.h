@@ -12,9 +12,9 @@ namespace vantrel {
 // control's own size, over a background that shows through.
 class IconPicture final : public PaintedControl {
  public:
-  static constexpr const char* kClassName = ICON_PICTURE_CLASS;
+  static constexpr const wchar_t* kClassName = L"" ICON_PICTURE_CLASS;
 
-  static const char* Register();
+  static const wchar_t* Register();
   static IconPicture* FromHandle(HWND window) {
     return ControlWindow::FromHandle<IconPicture>(window);
   }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "framework/FaceName.h"
+#include "framework/UnicodeText.h"
 #include "framework/Win32Color.h"
 #include "framework/Win32Form.h"
 
@@ -20,13 +22,14 @@ Label::~Label() {
 void Label::SetCaption(std::string caption) {
   if (caption == caption_) return;
   caption_ = std::move(caption);
+  drawnCaption_ = ToWide(caption_);
   AdjustSize();
   Invalidate();
 }
 
 void Label::SetFont(const LabelFont& font) {
   font_ = font;
-  LOGFONTA description{};
+  LOGFONTW description{};
   description.lfHeight = -font_.height;  // a character height, not a cell height
   description.lfWeight = font_.bold ? FW_BOLD : FW_NORMAL;
   description.lfUnderline = font_.underline ? TRUE : FALSE;
@@ -36,12 +39,12 @@ void Label::SetFont(const LabelFont& font) {
   // Smoothed edges would mix the text colour with the keyed-out fill.
   description.lfQuality = NONANTIALIASED_QUALITY;
   description.lfPitchAndFamily = DEFAULT_PITCH;
-  lstrcpynA(description.lfFaceName, font_.face.c_str(), LF_FACESIZE);
+  SetFaceName(description, font_.face);
   measureFont_.reset();  // a font selected into a DC cannot be deleted
-  fontHandle_.Reset(CreateFontIndirectA(&description));
+  fontHandle_.Reset(CreateFontIndirectW(&description));
   measureFont_.emplace(measure_.Get(), fontHandle_.Get());
-  TEXTMETRICA metrics{};
-  GetTextMetricsA(measure_.Get(), &metrics);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(measure_.Get(), &metrics);
   lineHeight_ = metrics.tmHeight;
   AdjustSize();
   Invalidate();
@@ -60,8 +63,8 @@ void Label::SetWidth(int width) {
 
 void Label::AdjustSize() {
   SIZE extent{0, 0};
-  GetTextExtentPoint32A(measure_.Get(), caption_.c_str(), static_cast<int>(caption_.size()),
-                        &extent);
+  GetTextExtentPoint32W(measure_.Get(), drawnCaption_.c_str(),
+                        static_cast<int>(drawnCaption_.size()), &extent);
   Invalidate();
   width_ = extent.cx;
   height_ = caption_.empty() ? 0 : lineHeight_;  // an empty caption takes no room
@@ -86,7 +89,7 @@ void Label::Paint(HDC dc) {
   const SelectedObject font(dc, fontHandle_.Get());
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, ColorRefFor(font_.color));
-  TextOutA(dc, left_, top_, caption_.c_str(), static_cast<int>(caption_.size()));
+  TextOutW(dc, left_, top_, drawnCaption_.c_str(), static_cast<int>(drawnCaption_.size()));
 }
 
 }  // namespace vantrel

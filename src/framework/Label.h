@@ -16,7 +16,8 @@ namespace vantrel {
 
 class Win32Form;
 
-// The font of a label: face, character height in pixels, colour and style.
+// The font of a label: face (UTF-8), character height in pixels, colour and
+// style.
 struct LabelFont {
   std::string face;
   int height = 12;
@@ -62,6 +63,7 @@ class Label final : public Component {
 
   Win32Form* parent_;
   std::string caption_;
+  std::wstring drawnCaption_;  // the caption as Windows measures and draws it
   LabelFont font_;
   GdiObject<HFONT> fontHandle_;
   // A memory DC kept with the font selected, which measures as the screen

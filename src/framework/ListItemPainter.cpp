@@ -1,5 +1,7 @@
 #include "framework/ListItemPainter.h"
 
+#include "framework/UnicodeText.h"
+
 namespace vantrel {
 namespace {
 
@@ -31,7 +33,8 @@ RECT ListItemPainter::TakeLeft(int width) {
 }
 
 void ListItemPainter::DrawText(std::string_view text) {
-  ::DrawTextA(item_.hDC, text.data(), static_cast<int>(text.size()), &free_,
+  const std::wstring wide = ToWide(text);
+  ::DrawTextW(item_.hDC, wide.data(), static_cast<int>(wide.size()), &free_,
               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
 }
 

@@ -2,18 +2,22 @@
 
 #include <windows.h>
 
+#include <iterator>
 #include <optional>
 
 #include "Main/TimeText.h"
+#include "framework/UnicodeText.h"
 #include "tray/DateText.h"
 
 namespace vantrel {
 namespace {
 
 std::optional<std::string> UserLocaleValue(LCTYPE item) {
-  char value[16] = {};
-  if (GetLocaleInfoA(LOCALE_USER_DEFAULT, item, value, sizeof value) == 0) return std::nullopt;
-  return std::string(value);
+  wchar_t value[16] = {};
+  if (GetLocaleInfoW(LOCALE_USER_DEFAULT, item, value, static_cast<int>(std::size(value))) == 0) {
+    return std::nullopt;
+  }
+  return ToUtf8(value);
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 
 namespace vantrel {
 
-// The full path of the running executable.
-std::string ModulePath();
+// The full path of the running executable, however long, in any script.
+std::wstring ModulePath();
 
 }  // namespace vantrel

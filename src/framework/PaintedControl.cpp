@@ -8,6 +8,7 @@
 #include "framework/MemoryDC.h"
 #include "framework/PaintScope.h"
 #include "framework/SelectedObject.h"
+#include "framework/UnicodeText.h"
 
 namespace vantrel {
 namespace {
@@ -24,17 +25,19 @@ RECT BoundsInParent(HWND window) {
 PaintedControl::PaintedControl(HWND handle) : ControlWindow(handle) {
   // Painted controls overlap (labels on a panel): each one paints only where
   // no sibling above it lies, and draws what lies beneath itself.
-  SetWindowLongPtrA(handle, GWL_STYLE, GetWindowLongPtrA(handle, GWL_STYLE) | WS_CLIPSIBLINGS);
+  SetWindowLongPtrW(handle, GWL_STYLE, GetWindowLongPtrW(handle, GWL_STYLE) | WS_CLIPSIBLINGS);
 }
 
-std::string PaintedControl::Text() const {
-  std::string text(static_cast<std::size_t>(GetWindowTextLengthA(Handle())) + 1, '\0');
+std::string PaintedControl::Text() const { return WindowTextOf(Handle()); }
+
+std::wstring PaintedControl::WideText() const {
+  std::wstring text(static_cast<std::size_t>(GetWindowTextLengthW(Handle())) + 1, L'\0');
   text.resize(static_cast<std::size_t>(
-      GetWindowTextA(Handle(), text.data(), static_cast<int>(text.size()))));
+      GetWindowTextW(Handle(), text.data(), static_cast<int>(text.size()))));
   return text;
 }
 
-void PaintedControl::SetText(const std::string& text) { SetWindowTextA(Handle(), text.c_str()); }
+void PaintedControl::SetText(const std::string& text) { SetWindowTextOf(Handle(), text); }
 
 int PaintedControl::Width() const {
   RECT client;
@@ -55,11 +58,11 @@ HFONT PaintedControl::Font() const {
 }
 
 GdiObject<HFONT> PaintedControl::VariantOfFont(bool bold, bool underline) const {
-  LOGFONTA font{};
-  GetObjectA(Font(), sizeof font, &font);
+  LOGFONTW font{};
+  GetObjectW(Font(), sizeof font, &font);
   if (bold) font.lfWeight = FW_BOLD;
   if (underline) font.lfUnderline = TRUE;
-  return GdiObject<HFONT>(CreateFontIndirectA(&font));
+  return GdiObject<HFONT>(CreateFontIndirectW(&font));
 }
 
 void PaintedControl::PaintTo(HDC target) {

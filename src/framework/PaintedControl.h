@@ -16,6 +16,7 @@ namespace vantrel {
 // gives it and can track left-button clicks.
 class PaintedControl : public ControlWindow {
  public:
+  // The window text, UTF-8.
   std::string Text() const;
   void SetText(const std::string& text);
   int Width() const;
@@ -41,6 +42,8 @@ class PaintedControl : public ControlWindow {
   // control's last call: a handler may destroy the dialog.
   virtual void Clicked() {}
 
+  // The window text in UTF-16, as Windows takes it.
+  std::wstring WideText() const;
   // The dialog's font, or the default GUI font before the dialog gives one.
   HFONT Font() const;
   // The dialog's font made bold or underlined.

@@ -1,6 +1,7 @@
 #include "framework/PopupMenu.h"
 
 #include "framework/Form.h"
+#include "framework/UnicodeText.h"
 
 namespace vantrel {
 
@@ -23,12 +24,12 @@ HWND PopupMenu::Window() {
 
 void PopupMenu::Add(const std::string& caption, std::function<void()> onClick) {
   clickHandlers_.push_back(std::move(onClick));
-  AppendMenuA(menu_.Get(), MF_STRING, CommandOf(Count() - 1), caption.c_str());
+  AppendMenuW(menu_.Get(), MF_STRING, CommandOf(Count() - 1), ToWide(caption).c_str());
 }
 
 void PopupMenu::AddSeparator() {
   clickHandlers_.emplace_back();
-  AppendMenuA(menu_.Get(), MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(menu_.Get(), MF_SEPARATOR, 0, nullptr);
 }
 
 int PopupMenu::Count() const { return static_cast<int>(clickHandlers_.size()); }
@@ -52,15 +53,15 @@ void PopupMenu::Popup(int x, int y) {
   // Workaround: a menu closed by a click elsewhere can leave a cancel request
   // queued for its owner, which would end the next menu before it shows.
   MSG stale;
-  while (PeekMessageA(&stale, owner, WM_CANCELMODE, WM_CANCELMODE, PM_REMOVE)) {
+  while (PeekMessageW(&stale, owner, WM_CANCELMODE, WM_CANCELMODE, PM_REMOVE)) {
   }
   const UINT command = static_cast<UINT>(
       TrackPopupMenu(menu_.Get(), TPM_LEFTALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, x,
                      y, 0, owner, nullptr));
   // Workaround: the owner needs a message after the menu, or a menu opened
   // from the notification area closes at once the next time it opens.
-  PostMessageA(owner, WM_NULL, 0, 0);
-  if (command != 0) PostMessageA(Window(), WM_COMMAND, command, 0);
+  PostMessageW(owner, WM_NULL, 0, 0);
+  if (command != 0) PostMessageW(Window(), WM_COMMAND, command, 0);
 }
 
 void PopupMenu::Choose(UINT command) {

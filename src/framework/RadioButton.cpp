@@ -22,7 +22,7 @@ void FillEllipse(HDC dc, const RECT& bounds, COLORREF fill, COLORREF border) {
 
 }  // namespace
 
-const char* RadioButton::Register() {
+const wchar_t* RadioButton::Register() {
   static const WindowClass windowClass(kClassName, &Procedure<RadioButton>);
   return windowClass.Name();
 }
@@ -39,8 +39,8 @@ std::vector<RadioButton*> RadioButton::Group() const {
 }
 
 void RadioButton::SetTabStop(bool on) {
-  const LONG_PTR style = GetWindowLongPtrA(Handle(), GWL_STYLE);
-  SetWindowLongPtrA(Handle(), GWL_STYLE,
+  const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
+  SetWindowLongPtrW(Handle(), GWL_STYLE,
                     on ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP)));
 }
 

@@ -14,8 +14,8 @@ namespace vantrel {
 // Only the checked one is a tab stop.
 class RadioButton final : public IndicatorButton {
  public:
-  static constexpr const char* kClassName = RADIO_BUTTON_CLASS;
-  static const char* Register();
+  static constexpr const wchar_t* kClassName = L"" RADIO_BUTTON_CLASS;
+  static const wchar_t* Register();
   static RadioButton* FromHandle(HWND window) {
     return ControlWindow::FromHandle<RadioButton>(window);
   }

@@ -5,7 +5,7 @@
 
 namespace vantrel {
 
-const char* ShadowLabel::Register() {
+const wchar_t* ShadowLabel::Register() {
   static const WindowClass windowClass(kClassName, &Procedure<ShadowLabel>);
   return windowClass.Name();
 }
@@ -24,14 +24,14 @@ void ShadowLabel::FontChanged() { boldFont_ = VariantOfFont(true, false); }
 void ShadowLabel::PaintContent(HDC dc) {
   const SelectedObject font(dc, boldFont_.Get());
   SetBkMode(dc, TRANSPARENT);
-  const std::string text = Text();
+  const std::wstring text = WideText();
   constexpr UINT kFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
   RECT shadow{1, 1, Width() + 1, Height() + 1};
   SetTextColor(dc, kShadowColor);
-  DrawTextA(dc, text.c_str(), -1, &shadow, kFormat);
+  DrawTextW(dc, text.c_str(), -1, &shadow, kFormat);
   RECT place{0, 0, Width(), Height()};
   SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-  DrawTextA(dc, text.c_str(), -1, &place, kFormat);
+  DrawTextW(dc, text.c_str(), -1, &place, kFormat);
 }
 
 }  // namespace vantrel

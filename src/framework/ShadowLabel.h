@@ -15,10 +15,10 @@ namespace vantrel {
 // the right and below. The background shows through.
 class ShadowLabel final : public PaintedControl {
  public:
-  static constexpr const char* kClassName = SHADOW_LABEL_CLASS;
+  static constexpr const wchar_t* kClassName = L"" SHADOW_LABEL_CLASS;
   static constexpr COLORREF kShadowColor = RGB(195, 195, 195);
 
-  static const char* Register();
+  static const wchar_t* Register();
   static ShadowLabel* FromHandle(HWND window) {
     return ControlWindow::FromHandle<ShadowLabel>(window);
   }

@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <string_view>
+
 namespace vantrel {
 
 // The shell functions the program uses, from shell32.dll loaded on first use
@@ -10,10 +12,10 @@ namespace vantrel {
 // part of a start, and the clock needs none of it until it has been drawn.
 class Shell {
  public:
-  // Shell_NotifyIconA; FALSE when the shell library is missing.
-  static BOOL NotifyIcon(DWORD message, NOTIFYICONDATAA* data);
-  // Opens `target` (such as an address) the way the shell opens it.
-  static void Open(const char* target);
+  // Shell_NotifyIconW; FALSE when the shell library is missing.
+  static BOOL NotifyIcon(DWORD message, NOTIFYICONDATAW* data);
+  // Opens `target` (such as an address, UTF-8) the way the shell opens it.
+  static void Open(std::string_view target);
 
  private:
   // The function `name` of shell32.dll as a `Function`, null when missing.

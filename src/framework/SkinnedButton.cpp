@@ -15,7 +15,7 @@ namespace {
 // premultiplied alpha, ready for GdiAlphaBlend.
 GdiObject<HBITMAP> DrawSkin(HWND button) {
   const auto skin =
-      static_cast<std::size_t>(GetWindowLongPtrA(button, GWL_STYLE) & SKINNED_BUTTON_SKIN_MASK);
+      static_cast<std::size_t>(GetWindowLongPtrW(button, GWL_STYLE) & SKINNED_BUTTON_SKIN_MASK);
   if (skin >= SkinStrip::kSkins.size()) throw Exception("Unknown button skin");
   const SkinStrip strip(SkinStrip::kSkins[skin]);
   BITMAPINFO info{};
@@ -34,7 +34,7 @@ GdiObject<HBITMAP> DrawSkin(HWND button) {
 
 }  // namespace
 
-const char* SkinnedButton::Register() {
+const wchar_t* SkinnedButton::Register() {
   static const WindowClass windowClass(kClassName, &Procedure<SkinnedButton>);
   return windowClass.Name();
 }
@@ -43,9 +43,9 @@ SkinnedButton::SkinnedButton(HWND handle)
     : PaintedControl(handle),
       strip_(DrawSkin(handle)),
       captionFont_(VariantOfFont(true, false)),
-      showsHover_((GetWindowLongPtrA(handle, GWL_STYLE) & SKINNED_BUTTON_HOVER) != 0) {
+      showsHover_((GetWindowLongPtrW(handle, GWL_STYLE) & SKINNED_BUTTON_HOVER) != 0) {
   // No tab stop, and a click never focuses it.
-  SetWindowLongPtrA(handle, GWL_STYLE, GetWindowLongPtrA(handle, GWL_STYLE) & ~WS_TABSTOP);
+  SetWindowLongPtrW(handle, GWL_STYLE, GetWindowLongPtrW(handle, GWL_STYLE) & ~WS_TABSTOP);
 }
 
 SkinnedButton::Look SkinnedButton::CurrentLook() const {
@@ -89,8 +89,8 @@ void SkinnedButton::PaintContent(HDC dc) {
   SetTextColor(dc, GetSysColor(IsWindowEnabled(Handle()) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
   RECT caption{0, 0, Width(), Height()};
   if (Pressed()) OffsetRect(&caption, 1, 1);
-  const std::string text = Text();
-  DrawTextA(dc, text.c_str(), -1, &caption, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  const std::wstring text = WideText();
+  DrawTextW(dc, text.c_str(), -1, &caption, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }
 
 }  // namespace vantrel

@@ -20,10 +20,10 @@ namespace vantrel {
 // focus.
 class SkinnedButton final : public PaintedControl {
  public:
-  static constexpr const char* kClassName = SKINNED_BUTTON_CLASS;
+  static constexpr const wchar_t* kClassName = L"" SKINNED_BUTTON_CLASS;
   using Look = SkinStrip::Look;
 
-  static const char* Register();
+  static const wchar_t* Register();
   static SkinnedButton* FromHandle(HWND window) {
     return ControlWindow::FromHandle<SkinnedButton>(window);
   }

@@ -31,7 +31,7 @@ GdiObject<HBITMAP> MakeTile() {
 
 }  // namespace
 
-const char* StripedPanel::Register() {
+const wchar_t* StripedPanel::Register() {
   static const WindowClass windowClass(kClassName, &Procedure<StripedPanel>);
   return windowClass.Name();
 }
@@ -46,7 +46,7 @@ void StripedPanel::PaintContent(HDC dc) {
       BitBlt(dc, x, y, kTileWidth, kTileHeight, tileDC.Get(), 0, 0, SRCCOPY);
     }
   }
-  if (GetWindowLongPtrA(Handle(), GWL_STYLE) & STRIPED_PANEL_BEVEL) {
+  if (GetWindowLongPtrW(Handle(), GWL_STYLE) & STRIPED_PANEL_BEVEL) {
     RECT edge{0, 0, Width(), Height()};
     DrawEdge(dc, &edge, BDR_RAISEDINNER, BF_RECT);
   }

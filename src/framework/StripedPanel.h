@@ -14,13 +14,13 @@ namespace vantrel {
 // dialog (last in the template), which paint it through themselves.
 class StripedPanel final : public PaintedControl {
  public:
-  static constexpr const char* kClassName = STRIPED_PANEL_CLASS;
+  static constexpr const wchar_t* kClassName = L"" STRIPED_PANEL_CLASS;
   static constexpr int kTileWidth = 103;
   static constexpr int kTileHeight = 20;
   // The grey level (equal red, green and blue) of each row, top first.
   static constexpr BYTE kStripeGreys[4] = {238, 230, 238, 255};
 
-  static const char* Register();
+  static const wchar_t* Register();
   static StripedPanel* FromHandle(HWND window) {
     return ControlWindow::FromHandle<StripedPanel>(window);
   }

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "framework/UnicodeText.h"
 #include "tray/TrayTooltip.h"
 
 namespace vantrel {
@@ -14,7 +15,7 @@ constexpr UINT kIconId = 1;
 // The shell broadcasts this to top-level windows when the notification area
 // has been made anew, after a restart of the shell.
 UINT TaskbarCreatedMessage() {
-  static const UINT message = RegisterWindowMessageA("TaskbarCreated");
+  static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
   return message;
 }
 
@@ -78,9 +79,9 @@ void TrayIcon::SetHint(std::string hint) {
 
 void TrayIcon::SetIcon(HICON icon) { ReplaceIcon(icon, OwnedIcon()); }
 
-void TrayIcon::LoadIconResource(HINSTANCE module, const char* name) {
+void TrayIcon::LoadIconResource(HINSTANCE module, const wchar_t* name) {
   OwnedIcon icon(
-      static_cast<HICON>(LoadImageA(module, name, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
+      static_cast<HICON>(LoadImageW(module, name, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON),
                                     GetSystemMetrics(SM_CYSMICON), LR_DEFAULTCOLOR)));
   const HICON shown = icon.Get();
   ReplaceIcon(shown, std::move(icon));
@@ -111,17 +112,18 @@ void TrayIcon::Add() {
 }
 
 void TrayIcon::Notify(DWORD message) {
-  NOTIFYICONDATAA data{};
-  // The first layout of the record, which every shell understands; its tip
-  // holds the tooltip limit and the terminating zero.
-  data.cbSize = NOTIFYICONDATAA_V1_SIZE;
+  NOTIFYICONDATAW data{};
+  // The layout of the record that every shell since Windows 2000 understands;
+  // its tip of 128 units holds the limit in any script, characters beyond the
+  // Basic Multilingual Plane taking two, and the terminating zero.
+  data.cbSize = NOTIFYICONDATAW_V2_SIZE;
   data.hWnd = Window();
   data.uID = kIconId;
   data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
   data.uCallbackMessage = kCallbackMessage;
   data.hIcon = icon_;
-  const std::string tip = TrayTooltipFromHint(hint_);
-  std::memcpy(data.szTip, tip.data(), tip.size());
+  const std::wstring tip = ToWide(TrayTooltipFromHint(hint_, TextCountingForCodePage(GetACP())));
+  std::memcpy(data.szTip, tip.data(), tip.size() * sizeof(wchar_t));
   notify_(message, &data);
 }
 

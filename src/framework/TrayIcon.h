@@ -30,7 +30,7 @@ struct TrayShift {
 class TrayIcon final : public Component {
  public:
   // How the icon reaches the shell; tests pass a recorder.
-  using ShellNotify = std::function<BOOL(DWORD message, NOTIFYICONDATAA* data)>;
+  using ShellNotify = std::function<BOOL(DWORD message, NOTIFYICONDATAW* data)>;
   // The message the shell sends the mouse reports with, to Window().
   static constexpr UINT kCallbackMessage = WM_APP + 1;
 
@@ -42,14 +42,15 @@ class TrayIcon final : public Component {
   // Adds or removes the icon at once once the layout is loaded.
   void SetActive(bool active);
 
-  // The tooltip is the part before the first "|", cut to the shell's limit.
+  // The tooltip is the part before the first "|" of the hint (UTF-8), cut to
+  // the limit as the system's ANSI code page counts it.
   const std::string& Hint() const { return hint_; }
   void SetHint(std::string hint);
 
   // An icon that stays alive elsewhere, such as a shared system icon.
   void SetIcon(HICON icon);
   // The small image of an icon resource, owned by this component.
-  void LoadIconResource(HINSTANCE module, const char* name);
+  void LoadIconResource(HINSTANCE module, const wchar_t* name);
 
   // The window the shell reports to, made with the first icon.
   HWND Window();

@@ -8,6 +8,7 @@
 #include "framework/Exception.h"
 #include "framework/GdiObject.h"
 #include "framework/Label.h"
+#include "framework/UnicodeText.h"
 #include "framework/Win32Color.h"
 #include "framework/WindowClass.h"
 
@@ -36,7 +37,7 @@ Win32Form::Win32Form(Component* owner) : Form(owner) {}
 Win32Form::~Win32Form() {
   canvas_ = WindowDC();
   if (handle_) {
-    SetWindowLongPtrA(handle_, GWLP_USERDATA, 0);
+    SetWindowLongPtrW(handle_, GWLP_USERDATA, 0);
     DestroyWindow(handle_);
   }
 }
@@ -72,15 +73,16 @@ void Win32Form::Update() {
 void Win32Form::CreateParams(WindowParams&) {}
 
 void Win32Form::CreateHandle() {
-  static const WindowClass windowClass("VantrelForm", &Win32Form::Procedure, CS_DBLCLKS);
+  static const WindowClass windowClass(L"VantrelForm", &Win32Form::Procedure, CS_DBLCLKS);
   WindowParams params;
   CreateParams(params);
   // Layered from the start: turning it on later makes the window system
   // rework a window it has just made.
   if (alphaBlend_ || transparentColor_) params.exStyle |= WS_EX_LAYERED;
-  CreateWindowExA(params.exStyle, windowClass.Name(), caption_.c_str(), params.style, bounds_.left,
-                  bounds_.top, bounds_.right - bounds_.left, bounds_.bottom - bounds_.top,
-                  params.owner, nullptr, GetModuleHandleA(nullptr), this);
+  CreateWindowExW(params.exStyle, windowClass.Name(), ToWide(caption_).c_str(), params.style,
+                  bounds_.left, bounds_.top, bounds_.right - bounds_.left,
+                  bounds_.bottom - bounds_.top, params.owner, nullptr, GetModuleHandleW(nullptr),
+                  this);
   if (!handle_) throw Exception("Error creating window");
   ForgetInvalidation();
   ApplyOwnLayering();
@@ -88,14 +90,14 @@ void Win32Form::CreateHandle() {
 
 void Win32Form::ApplyOwnLayering() {
   if (!handle_) return;
-  const LONG exStyle = GetWindowLongA(handle_, GWL_EXSTYLE);
+  const LONG exStyle = GetWindowLongW(handle_, GWL_EXSTYLE);
   if (alphaBlend_ || transparentColor_) {
-    if (!(exStyle & WS_EX_LAYERED)) SetWindowLongA(handle_, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
+    if (!(exStyle & WS_EX_LAYERED)) SetWindowLongW(handle_, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
     const DWORD flags = (alphaBlend_ ? LWA_ALPHA : 0u) | (transparentColor_ ? LWA_COLORKEY : 0u);
     SetLayeredWindowAttributes(handle_, ColorRefFor(transparentColorValue_), alphaBlendValue_,
                                flags);
   } else {
-    SetWindowLongA(handle_, GWL_EXSTYLE, exStyle & ~WS_EX_LAYERED);
+    SetWindowLongW(handle_, GWL_EXSTYLE, exStyle & ~WS_EX_LAYERED);
     RedrawWindow(handle_, nullptr, nullptr,
                  RDW_ERASE | RDW_INVALIDATE | RDW_FRAME | RDW_ALLCHILDREN);
   }
@@ -113,8 +115,8 @@ void Win32Form::SetHeight(int height) { SetBounds(Left(), Top(), Width(), height
 void Win32Form::SetClientSize(int width, int height) {
   RECT frame{0, 0, width, height};
   if (handle_) {
-    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongA(handle_, GWL_STYLE)), FALSE,
-                       static_cast<DWORD>(GetWindowLongA(handle_, GWL_EXSTYLE)));
+    AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(handle_, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongW(handle_, GWL_EXSTYLE)));
   }
   SetBounds(Left(), Top(), frame.right - frame.left, frame.bottom - frame.top);
 }
@@ -168,7 +170,7 @@ void Win32Form::SetColor(TColor color) {
 
 void Win32Form::SetCaption(std::string caption) {
   caption_ = std::move(caption);
-  if (handle_) SetWindowTextA(handle_, caption_.c_str());
+  if (handle_) SetWindowTextOf(handle_, caption_);
 }
 
 void Win32Form::SetTransparentColor(bool on) {
@@ -305,18 +307,18 @@ LRESULT Win32Form::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
       break;
   }
-  return DefWindowProcA(handle_, message, wParam, lParam);
+  return DefWindowProcW(handle_, message, wParam, lParam);
 }
 
 LRESULT CALLBACK Win32Form::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     auto* created =
-        static_cast<Win32Form*>(reinterpret_cast<CREATESTRUCTA*>(lParam)->lpCreateParams);
+        static_cast<Win32Form*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
     created->handle_ = window;
-    SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(created));
   }
-  auto* form = reinterpret_cast<Win32Form*>(GetWindowLongPtrA(window, GWLP_USERDATA));
-  if (!form) return DefWindowProcA(window, message, wParam, lParam);
+  auto* form = reinterpret_cast<Win32Form*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (!form) return DefWindowProcW(window, message, wParam, lParam);
   try {
     return form->WndProc(message, wParam, lParam);
   } catch (...) {

@@ -2,21 +2,21 @@
 
 namespace vantrel {
 
-WindowClass::WindowClass(const char* name, WNDPROC procedure, UINT style, HCURSOR cursor,
+WindowClass::WindowClass(const wchar_t* name, WNDPROC procedure, UINT style, HCURSOR cursor,
                          HICON icon)
     : name_(name) {
-  WNDCLASSA windowClass{};
+  WNDCLASSW windowClass{};
   windowClass.style = style;
   windowClass.lpfnWndProc = procedure;
-  windowClass.hInstance = GetModuleHandleA(nullptr);
+  windowClass.hInstance = GetModuleHandleW(nullptr);
   windowClass.hCursor = cursor;
   windowClass.hIcon = icon;
   windowClass.lpszClassName = name;
-  atom_ = RegisterClassA(&windowClass);
+  atom_ = RegisterClassW(&windowClass);
 }
 
 WindowClass::~WindowClass() {
-  if (atom_) UnregisterClassA(name_, GetModuleHandleA(nullptr));
+  if (atom_) UnregisterClassW(name_, GetModuleHandleW(nullptr));
 }
 
 }  // namespace vantrel

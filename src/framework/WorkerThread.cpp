@@ -14,10 +14,10 @@ constexpr UINT kSynchronizeMessage = WM_APP + 1;
 
 }  // namespace
 
-WorkerThread::WorkerThread() : terminated_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {
-  static const WindowClass windowClass("VantrelWorkerThread", &WorkerThread::Procedure);
-  window_ = OwnedWindow(CreateWindowExA(0, windowClass.Name(), "", 0, 0, 0, 0, 0, HWND_MESSAGE,
-                                        nullptr, GetModuleHandleA(nullptr), nullptr));
+WorkerThread::WorkerThread() : terminated_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+  static const WindowClass windowClass(L"VantrelWorkerThread", &WorkerThread::Procedure);
+  window_ = OwnedWindow(CreateWindowExW(0, windowClass.Name(), L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                        nullptr, GetModuleHandleW(nullptr), nullptr));
   // Without either the worker could neither be stopped nor end.
   if (!terminated_ || !window_.Get()) {
     throw Exception("No window or event for a worker thread (error " +
@@ -55,11 +55,11 @@ bool WorkerThread::Terminated() const {
 }
 
 void WorkerThread::Synchronize(const std::function<void()>& call) {
-  SendMessageA(window_.Get(), kSynchronizeMessage, 0, reinterpret_cast<LPARAM>(&call));
+  SendMessageW(window_.Get(), kSynchronizeMessage, 0, reinterpret_cast<LPARAM>(&call));
 }
 
 LRESULT CALLBACK WorkerThread::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message != kSynchronizeMessage) return DefWindowProcA(window, message, wParam, lParam);
+  if (message != kSynchronizeMessage) return DefWindowProcW(window, message, wParam, lParam);
   try {
     (*reinterpret_cast<const std::function<void()>*>(lParam))();
   } catch (...) {

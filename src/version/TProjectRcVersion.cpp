@@ -2,23 +2,23 @@
 
 #include <windows.h>
 
+#include <cstring>
+
+#include "framework/ModulePath.h"
+#include "framework/UnicodeText.h"
+
 namespace vantrel {
 
-TProjectRcVersion::TProjectRcVersion() {
-  // A path that fills the buffer may have been cut short (and left without a
-  // terminator on older systems): it would name some other file, if any.
-  const DWORD pathLength = GetModuleFileNameA(nullptr, modulePath, sizeof modulePath);
-  if (pathLength == 0 || pathLength >= sizeof modulePath) return;
-
+TProjectRcVersion::TProjectRcVersion() : modulePath(ModulePath()) {
   DWORD handle = 0;
-  const DWORD size = GetFileVersionInfoSizeA(modulePath, &handle);
+  const DWORD size = GetFileVersionInfoSizeW(modulePath.c_str(), &handle);
   if (size == 0) return;
   versionData = std::make_unique<std::byte[]>(size);
-  if (!GetFileVersionInfoA(modulePath, handle, size, versionData.get())) return;
+  if (!GetFileVersionInfoW(modulePath.c_str(), handle, size, versionData.get())) return;
 
   void* value = nullptr;
   UINT length = 0;
-  if (!VerQueryValueA(versionData.get(), "\\VarFileInfo\\Translation", &value, &length) ||
+  if (!VerQueryValueW(versionData.get(), L"\\VarFileInfo\\Translation", &value, &length) ||
       length < sizeof(std::uint32_t)) {
     return;
   }
@@ -29,18 +29,19 @@ TProjectRcVersion::TProjectRcVersion() {
 
 bool TProjectRcVersion::GetFileVersion(char* buffer, std::uint32_t size) {
   if (!translation) return false;
-  char subBlock[128];
-  wsprintfA(subBlock, "\\StringFileInfo\\%08lx\\%s", static_cast<unsigned long>(*translation),
-            "FileVersion");
+  wchar_t subBlock[128];
+  wsprintfW(subBlock, L"\\StringFileInfo\\%08lx\\%s", static_cast<unsigned long>(*translation),
+            L"FileVersion");
   void* value = nullptr;
   UINT length = 0;
-  if (!VerQueryValueA(versionData.get(), subBlock, &value, &length)) return false;
-  const auto* text = static_cast<const char*>(value);
-  // The recorded length counts the terminator. A record whose length leaves
-  // the terminator out (some resource compilers write such records) must not
-  // overrun the buffer either, so the text itself has to fit too.
-  if (length > size || static_cast<std::uint32_t>(lstrlenA(text)) >= size) return false;
-  lstrcpyA(buffer, text);
+  if (!VerQueryValueW(versionData.get(), subBlock, &value, &length)) return false;
+  const std::string text = ToUtf8(static_cast<const wchar_t*>(value));
+  // The recorded length counts the characters and the terminator. A record
+  // whose length leaves the terminator out (some resource compilers write
+  // such records) must not overrun the buffer either, so the text itself has
+  // to fit too.
+  if (length > size || text.size() >= size) return false;
+  std::memcpy(buffer, text.c_str(), text.size() + 1);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace vantrel {
 
@@ -13,13 +14,15 @@ class TProjectRcVersion final {
  public:
   TProjectRcVersion();
 
-  // Copies the FileVersion string into `buffer` of `size` characters. False,
-  // with the buffer untouched, when the executable has no usable record, the
-  // string is missing, or it does not fit together with its terminator.
+  // Copies the FileVersion string (UTF-8) into `buffer` of `size` bytes.
+  // False, with the buffer untouched, when the executable has no usable
+  // record, the string is missing, or it does not fit together with its
+  // terminator.
   bool GetFileVersion(char* buffer, std::uint32_t size);
 
  private:
-  char modulePath[128] = {};
+  // However long, in any script.
+  std::wstring modulePath;
   std::unique_ptr<std::byte[]> versionData;
   // Into versionData: the first translation entry, language in the high half
   // after construction. Null when the record or its translation is missing.

@@ -25,7 +25,7 @@ xdotool mousemove "$x" "$y" mousedown 1 mousemove "$((x + 200))" "$((y + 300))" 
 e2e_check "a drag's save is refused with the error box" e2e_has_window Vantrel
 e2e_screenshot locked-error >/dev/null
 e2e_check "naming the settings file" \
-  bash -c "wine '$E2E_TOOLS/probe.exe' text Vantrel | iconv -f CP932 -t UTF-8 | grep -q 'zuvirozo.ini に書き込めません.'"
+  bash -c "wine '$E2E_TOOLS/probe.exe' text Vantrel | grep -q 'zuvirozo.ini に書き込めません.'"
 e2e_answer_box Vantrel
 read -r left top _ <<<"$(e2e_bounds MainFrm)"
 e2e_check "the clock stays at its new place ($left,$top)" test "$left,$top" = "200,300"

@@ -36,7 +36,7 @@ e2e_exit_code() {
 }
 
 e2e_probe() {
-  wine "$E2E_TOOLS/probe.exe" "$@" 2>/dev/null | iconv -f CP932 -t UTF-8 | tr -d '\r'
+  wine "$E2E_TOOLS/probe.exe" "$@" 2>/dev/null | tr -d '\r'
 }
 
 # Waits until a visible X window with exactly this name exists; prints its id.

@@ -4,10 +4,11 @@
 
 vantrel_setup() {
   VANTREL_BUILD_DIR=$(cd "$1" && pwd)
+  unset WINEPREFIX
+  vantrel_use_locale "${VANTREL_LOCALE:-ja_JP.UTF-8}"
   export WINEPREFIX="$VANTREL_BUILD_DIR/wine-prefix"
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml="
-  export LANG=ja_JP.UTF-8 LC_ALL=ja_JP.UTF-8
   # One prefix per build folder, made once; a lock keeps parallel tests from racing.
   (
     flock 9
@@ -24,6 +25,16 @@ vantrel_setup() {
   ) 9>"$VANTREL_BUILD_DIR/.wine-prefix.lock"
   VANTREL_SCRATCH=$(mktemp -d "$VANTREL_BUILD_DIR/scratch.XXXXXX")
   trap vantrel_cleanup EXIT
+}
+
+# Runs the Windows programs started from now on in the Unix locale LOCALE,
+# whose code page Wine takes as the system's ANSI code page: ja_JP.UTF-8 gives
+# 932, en_US.UTF-8 1252, and a locale without an ANSI code page of its own
+# (hi_IN.UTF-8) gives 65001. Programs still running in the prefix are ended
+# first: Wine's own processes keep the locale they started with.
+vantrel_use_locale() {
+  [ -n "${WINEPREFIX:-}" ] && [ "${LC_ALL:-}" != "$1" ] && wineserver -k >/dev/null 2>&1
+  export LANG=$1 LC_ALL=$1
 }
 
 # Starts a private Xvfb on a free display number and exports DISPLAY.

@@ -28,10 +28,13 @@ TEST(TimeText, FormatsTwentyFourAndTwelveHours) {
   }
 }
 
-TEST(TimeText, UsesTheFirstByteOfTheRegionalSeparator) {
+TEST(TimeText, UsesTheFirstCharacterOfTheRegionalSeparator) {
   EXPECT_EQ(FormatTimeText(0, At(9, 5, 3), TimeSeparatorFromSetting(".")), "9.05.03");
   EXPECT_EQ(FormatTimeText(0, At(9, 5, 3), TimeSeparatorFromSetting("-:")), "9-05-03");
   EXPECT_EQ(FormatTimeText(0, At(9, 5, 3), TimeSeparatorFromSetting("")), "90503");
+  // A character beyond ASCII is taken whole, never its first byte alone.
+  EXPECT_EQ(FormatTimeText(0, At(9, 5, 3), TimeSeparatorFromSetting("時分")), "9時05時03");
+  EXPECT_EQ(FormatTimeText(0, At(9, 5, 3), TimeSeparatorFromSetting("·")), "9·05·03");
   EXPECT_EQ(FormatTimeText(1, At(9, 5, 3), TimeSeparatorFromSetting(std::nullopt)), "9:05:03 AM");
 }
 

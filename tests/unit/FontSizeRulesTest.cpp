@@ -53,12 +53,13 @@ TEST(FontSizeText, ReselectsTheShownSizeOrTen) {
 }
 
 TEST(FontSizeText, AcceptsOnlyDigitsAndControlKeysWhileAFaceIsSelected) {
-  for (const unsigned char key :
-       {'0', '5', '9', '\b', '\x03', '\x16', '\x18', '\x1A', '\r', '\x7F'}) {
+  for (const char32_t key : std::u32string_view(U"059\b\x03\x16\x18\x1A\r\x7F")) {
     EXPECT_TRUE(AcceptsSizeKey(key, true)) << int(key);
     EXPECT_FALSE(AcceptsSizeKey(key, false)) << int(key);
   }
-  for (const unsigned char key : {'a', 'Z', '-', '+', ' ', '.', '$', '/', ':', '\x82', '\xA0'}) {
+  // Typed characters come whole: neither the full-width digit one (U+FF11)
+  // nor the dotless i (U+0131) passes for its low byte, a control key or "1".
+  for (const char32_t key : std::u32string_view(U"aZ-+ .$/:\u0082\u00A0\uFF11\u0131\U0001F550")) {
     EXPECT_FALSE(AcceptsSizeKey(key, true)) << int(key);
   }
 }

@@ -6,6 +6,7 @@
 #include "framework/AsciiCase.h"
 #include "framework/DecimalText.h"
 #include "framework/ErrorText.h"
+#include "framework/Utf8.h"
 
 namespace vantrel {
 namespace {
@@ -19,24 +20,34 @@ TEST(ErrorDisplayText, AppendsAPeriodAfterCharactersAboveIt) {
       {"ends-", "ends-"},   // '-' too
       {"ends/", "ends/."},  // '/' sorts above
       {"'White' は整数ではありません", "'White' は整数ではありません."},
-      {"ア", "ア."},  // a double-byte character whose trail byte is 'A'
+      // Every character beyond ASCII counts as one and sorts above '.', as
+      // its lead byte did on code page 932.
+      {"ア", "ア."},
+      {"ｱ", "ｱ."},  // half-width katakana: one byte on code page 932
+      {"時計🕐", "時計🕐."},
+      {"é", "é."},
+      // A stray byte is a character of its own.
+      {"ab\x80", "ab\x80."},
   };
   for (const auto& [message, shown] : cases) EXPECT_EQ(ErrorDisplayText(message), shown) << message;
 }
 
 TEST(SettingsPath, CutsAfterTheLastSeparator) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"C:\\Tools\\Vantrel.exe", "C:\\Tools\\zuvirozo.ini"},
-      {"C:\\Vantrel.exe", "C:\\\\zuvirozo.ini"},  // a drive root keeps its backslash
-      {"C:Vantrel.exe", "C:\\zuvirozo.ini"},
-      {"\\\\server\\share\\Vantrel.exe", "\\\\server\\share\\zuvirozo.ini"},
-      {"Vantrel.exe", "\\zuvirozo.ini"},
-      // "表" is 0x95 0x5C: its trail byte is no separator.
-      {"C:\\表\\Vantrel.exe", "C:\\表\\zuvirozo.ini"},
-      {"C:\\ソフト\\表.exe", "C:\\ソフト\\zuvirozo.ini"},
+  const std::pair<std::wstring, std::wstring> cases[] = {
+      {L"C:\\Tools\\Vantrel.exe", L"C:\\Tools\\zuvirozo.ini"},
+      {L"C:\\Vantrel.exe", L"C:\\\\zuvirozo.ini"},  // a drive root keeps its backslash
+      {L"C:Vantrel.exe", L"C:\\zuvirozo.ini"},
+      {L"\\\\server\\share\\Vantrel.exe", L"\\\\server\\share\\zuvirozo.ini"},
+      {L"Vantrel.exe", L"\\zuvirozo.ini"},
+      // "表" is 0x95 0x5C in Shift-JIS; no character of any script is a separator.
+      {L"C:\\表\\Vantrel.exe", L"C:\\表\\zuvirozo.ini"},
+      {L"C:\\ソフト\\表.exe", L"C:\\ソフト\\zuvirozo.ini"},
+      {L"C:\\Users\\時計🕐\\Vantrel.exe", L"C:\\Users\\時計🕐\\zuvirozo.ini"},
+      {L"D:\\Ünïcødé\\Вантрел\\Vantrel.exe", L"D:\\Ünïcødé\\Вантрел\\zuvirozo.ini"},
+      {L"\\\\?\\C:\\長い\\Vantrel.exe", L"\\\\?\\C:\\長い\\zuvirozo.ini"},
   };
   for (const auto& [module, settings] : cases) {
-    EXPECT_EQ(SettingsPathForModule(module), settings) << module;
+    EXPECT_TRUE(SettingsPathForModule(module) == settings);
   }
 }
 
@@ -61,12 +72,58 @@ TEST(DecimalText, PadsDigitsAfterTheSign) {
   for (const auto& c : cases) EXPECT_EQ(DecimalText(c.value, c.minimumDigits), c.text) << c.text;
 }
 
-TEST(AsciiCase, FoldsOnlyLettersOutsideDoubleByteCharacters) {
+TEST(AsciiCase, FoldsOnlyTheLettersAToZ) {
   EXPECT_TRUE(EqualsIgnoringAsciiCase("Terminal", "TERMINAL"));
   EXPECT_FALSE(EqualsIgnoringAsciiCase("Terminal", "Terminal "));
   EXPECT_TRUE(EqualsIgnoringAsciiCase("ＭＳ ゴシック", "ＭＳ ゴシック"));
-  // "ア" (0x83 0x41) and "ヂ" (0x83 0x61) differ only in a trail byte that looks like a letter.
   EXPECT_FALSE(EqualsIgnoringAsciiCase("ア", "ヂ"));
+  // Full-width and accented letters are no A-Z.
+  EXPECT_FALSE(EqualsIgnoringAsciiCase("ＭＳ", "ｍｓ"));
+  EXPECT_FALSE(EqualsIgnoringAsciiCase("É", "é"));
+}
+
+TEST(Utf8, ReadsWholeCharactersAndStrayBytesAsOne) {
+  struct Case {
+    std::string text;
+    char32_t code;
+    std::size_t size;
+  };
+  const Case cases[] = {
+      {"a", U'a', 1},
+      {"é", U'é', 2},
+      {"日", U'日', 3},
+      {"🕐", U'🕐', 4},
+      {"\x80", kReplacementCharacter, 1},              // a continuation byte alone
+      {"\xE6\x97", kReplacementCharacter, 1},          // cut off
+      {"\xC0\xAF", kReplacementCharacter, 1},          // overlong "/"
+      {"\xED\xA0\x80", kReplacementCharacter, 1},      // a surrogate
+      {"\xF4\x90\x80\x80", kReplacementCharacter, 1},  // beyond U+10FFFF
+      {"\xFF", kReplacementCharacter, 1},
+  };
+  for (const Case& c : cases) {
+    const Utf8Character read = Utf8CharacterAt(c.text, 0);
+    EXPECT_EQ(read.code, c.code) << c.text;
+    EXPECT_EQ(read.size, c.size) << c.text;
+  }
+  EXPECT_EQ(LastCharacterStart(""), 0u);
+  EXPECT_EQ(LastCharacterStart("ab日"), 2u);
+  EXPECT_EQ(LastCharacterStart("a🕐"), 1u);
+  EXPECT_EQ(LastCharacterStart("a\xE6\x97"), 2u);  // the cut-off sequence's last byte
+}
+
+TEST(Utf8, CutsToUtf16UnitsNeverHalfACharacter) {
+  const std::string a30(30, 'a');
+  const std::string a31(31, 'a');
+  const std::pair<std::string, std::string> cases[] = {
+      {"ＭＳ Ｐゴシック", "ＭＳ Ｐゴシック"},
+      {a31, a31},
+      {a31 + "b", a31},
+      {a30 + "日本", a30 + "日"},  // a character of three bytes takes one unit
+      {a30 + "🕐", a30},            // two units would not fit in the one left
+      {std::string(29, 'a') + "🕐x", std::string(29, 'a') + "🕐"},
+      {"", ""},
+  };
+  for (const auto& [text, cut] : cases) EXPECT_EQ(CutToUtf16Units(text, 31), cut) << text;
 }
 
 }  // namespace

@@ -89,25 +89,75 @@ TEST(TrayMouseTracker, DisarmingDropsHalfMadeClicks) {
 TEST(TrayTooltip, TakesTheTextBeforeTheFirstBarCutToTheLimit) {
   const std::string sixty(60, 'a');
   const std::string sixtyThree(63, 'b');
+  // Hints whose cut is the same however the code page counts.
   const std::pair<std::string, std::string> cases[] = {
       {"zuzo_2", "zuzo_2"},
       {"", ""},
       {"short|long hint|more", "short"},
       {"|only long", ""},
       {"2005/8/2|", "2005/8/2"},
+      {"2005年8月2日", "2005年8月2日"},
       {sixtyThree, sixtyThree},
       {sixtyThree + "c", sixtyThree},
       {sixtyThree + "|x", sixtyThree},
       {sixty + "|" + sixtyThree, sixty},
-      // "ポ" is 83 7C in Shift-JIS: its second byte is no bar.
-      {"\x83\x7C\x83\x8B|x", "\x83\x7C\x83\x8B"},
-      // A double-byte character that would end past the limit is left out whole.
-      {std::string(62, 'a') + "\x93\xFA", std::string(62, 'a')},
-      {std::string(61, 'a') + "\x93\xFA" + "z", std::string(61, 'a') + "\x93\xFA"},
+      // "ポ" is 83 7C in Shift-JIS, but a bar only ever stands for itself.
+      {"ポル|x", "ポル"},
   };
-  for (const auto& [hint, tip] : cases) {
-    EXPECT_EQ(TrayTooltipFromHint(hint), tip) << hint;
-    EXPECT_LE(TrayTooltipFromHint(hint).size(), kTrayTooltipLimit);
+  for (const auto counting : {TextCounting::kShiftJisBytes, TextCounting::kCharacters}) {
+    for (const auto& [hint, tip] : cases) {
+      EXPECT_EQ(TrayTooltipFromHint(hint, counting), tip) << hint;
+    }
+  }
+}
+
+TEST(TrayTooltip, CountsShiftJisBytesOnCodePage932AndCharactersElsewhere) {
+  const std::string a61(61, 'a');
+  const std::string a62(62, 'a');
+  const std::string kanji31 = [] {
+    std::string text;
+    for (int i = 0; i < 31; ++i) text += "日";
+    return text;
+  }();
+  struct Case {
+    std::string hint;
+    std::string onShiftJis;  // counted in bytes of code page 932
+    std::string elsewhere;   // counted in characters
+  };
+  const Case cases[] = {
+      // A double-byte character that would end past 63 bytes is left out whole.
+      {a62 + "日", a62, a62 + "日"},
+      {a61 + "日z", a61 + "日", a61 + "日z"},
+      // 31 double-byte characters fill 62 bytes; the 32nd would make 64.
+      {kanji31 + "日", kanji31, kanji31 + "日"},
+      {kanji31 + "x", kanji31 + "x", kanji31 + "x"},
+      // Half-width katakana take one byte, as ASCII does.
+      {"ｱ" + a62 + "b", "ｱ" + a62, "ｱ" + a62},
+      // A character beyond the Basic Multilingual Plane is never split.
+      {a62 + "🕐", a62, a62 + "🕐"},
+      {a61 + "🕐", a61 + "🕐", a61 + "🕐"},
+      // Characters 64 and on go, in any script.
+      {std::string(63, 'a') + "日", std::string(63, 'a'), std::string(63, 'a')},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TrayTooltipFromHint(c.hint, TextCounting::kShiftJisBytes), c.onShiftJis) << c.hint;
+    EXPECT_EQ(TrayTooltipFromHint(c.hint, TextCounting::kCharacters), c.elsewhere) << c.hint;
+  }
+}
+
+TEST(TextCounting, CountsDoubleByteCharactersOnlyOnCodePage932) {
+  EXPECT_EQ(TextCountingForCodePage(932), TextCounting::kShiftJisBytes);
+  for (const unsigned codePage : {1252u, 65001u, 936u, 949u}) {
+    EXPECT_EQ(TextCountingForCodePage(codePage), TextCounting::kCharacters) << codePage;
+  }
+  const std::pair<char32_t, std::size_t> shiftJisBytes[] = {
+      {U'a', 1},      {U'\x7F', 1},   {U'\u0080', 1}, {U'\uFF61', 1},
+      {U'\uFF9F', 1}, {U'\uFF60', 2}, {U'\uFFA0', 2}, {U'日', 2},
+      {U'Ａ', 2},     {U'\u00E9', 2}, {U'\uF8F0', 1}, {U'\U0001F550', 2},
+  };
+  for (const auto& [character, bytes] : shiftJisBytes) {
+    EXPECT_EQ(CountOf(character, TextCounting::kShiftJisBytes), bytes) << int(character);
+    EXPECT_EQ(CountOf(character, TextCounting::kCharacters), 1u) << int(character);
   }
 }
 

@@ -24,6 +24,7 @@
 #include "framework/ShadowLabel.h"
 #include "framework/SkinnedButton.h"
 #include "framework/StripedPanel.h"
+#include "framework/UnicodeText.h"
 #include "framework/WindowDC.h"
 #include "version/TProjectRcVersion.h"
 
@@ -80,18 +81,18 @@ class ModalScript final {
 
 // The program icon is the first icon group, so the shell shows it for the
 // executable, with a 32 x 32 and a 16 x 16 image of 16 colours each.
-BOOL CALLBACK KeepFirstName(HMODULE, LPCSTR, LPSTR name, LONG_PTR found) {
-  *reinterpret_cast<const char**>(found) = name;
+BOOL CALLBACK KeepFirstName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) {
+  *reinterpret_cast<const wchar_t**>(found) = name;
   return FALSE;
 }
 
 TEST(ProgramIcon, IsTheFirstIconGroupWithBothSizes) {
-  const char* first = nullptr;
-  EnumResourceNamesA(nullptr, RT_GROUP_ICON, &KeepFirstName, reinterpret_cast<LONG_PTR>(&first));
+  const wchar_t* first = nullptr;
+  EnumResourceNamesW(nullptr, RT_GROUP_ICON, &KeepFirstName, reinterpret_cast<LONG_PTR>(&first));
   ASSERT_TRUE(IS_INTRESOURCE(first));
   EXPECT_EQ(reinterpret_cast<ULONG_PTR>(first), static_cast<ULONG_PTR>(IDI_MAINICON));
 
-  const HRSRC group = FindResourceA(nullptr, MAKEINTRESOURCEA(IDI_MAINICON), RT_GROUP_ICON);
+  const HRSRC group = FindResourceW(nullptr, MAKEINTRESOURCEW(IDI_MAINICON), RT_GROUP_ICON);
   ASSERT_NE(group, nullptr);
   const auto* directory = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, group)));
   const int count = directory[4] | directory[5] << 8;
@@ -116,8 +117,8 @@ class AboutDialogTest : public ::testing::Test {
 
   // A visible top-level window of the program, as the clock is.
   HWND ShowOtherWindow() {
-    other_ = CreateWindowExA(0, "STATIC", "other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr,
-                             nullptr, GetModuleHandleA(nullptr), nullptr);
+    other_ = CreateWindowExW(0, L"STATIC", L"other", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr,
+                             nullptr, GetModuleHandleW(nullptr), nullptr);
     return other_;
   }
 
@@ -139,21 +140,21 @@ TEST_F(AboutDialogTest, IsBuiltFromItsStoredLayout) {
   GetClientRect(dialog, &client);
   EXPECT_EQ(client.right, 420);
   EXPECT_EQ(client.bottom, 101);
-  const LONG_PTR style = GetWindowLongPtrA(dialog, GWL_STYLE);
+  const LONG_PTR style = GetWindowLongPtrW(dialog, GWL_STYLE);
   EXPECT_TRUE(style & WS_CAPTION);
   EXPECT_TRUE(style & WS_SYSMENU);
   EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
   EXPECT_EQ(GetWindow(dialog, GW_OWNER), application_.Handle());
-  EXPECT_NE(SendMessageA(dialog, WM_GETICON, ICON_SMALL, 0), 0);
+  EXPECT_NE(SendMessageW(dialog, WM_GETICON, ICON_SMALL, 0), 0);
 
-  LOGFONTA font{};
-  GetObjectA(reinterpret_cast<HFONT>(SendMessageA(dialog, WM_GETFONT, 0, 0)), sizeof font, &font);
-  EXPECT_STREQ(font.lfFaceName, "ＭＳ Ｐゴシック");
+  LOGFONTW font{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(dialog, WM_GETFONT, 0, 0)), sizeof font, &font);
+  EXPECT_STREQ(font.lfFaceName, L"ＭＳ Ｐゴシック");
   EXPECT_EQ(font.lfHeight, -12);
   EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
   // Every control draws with it.
   for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    EXPECT_EQ(SendMessageA(child, WM_GETFONT, 0, 0), SendMessageA(dialog, WM_GETFONT, 0, 0));
+    EXPECT_EQ(SendMessageW(child, WM_GETFONT, 0, 0), SendMessageW(dialog, WM_GETFONT, 0, 0));
   }
 
   struct Row {
@@ -177,9 +178,7 @@ TEST_F(AboutDialogTest, IsBuiltFromItsStoredLayout) {
     EXPECT_EQ(bounds.top, row.bounds.top);
     EXPECT_EQ(bounds.right, row.bounds.right);
     EXPECT_EQ(bounds.bottom, row.bounds.bottom);
-    char text[128] = {};
-    GetWindowTextA(row.control, text, sizeof text);
-    EXPECT_STREQ(text, row.text);
+    EXPECT_EQ(WindowTextOf(row.control), row.text);
   }
   // The panel lies beneath every other control.
   EXPECT_EQ(GetWindow(about_->AdvPanel1->Handle(), GW_HWNDNEXT), nullptr);
@@ -189,9 +188,7 @@ TEST_F(AboutDialogTest, IsBuiltFromItsStoredLayout) {
 
 TEST_F(AboutDialogTest, ShowsAnEmptyVersionWhenNoneWasRead) {
   TAboutFrm about(&application_, "");
-  char text[16] = "unchanged";
-  GetWindowTextA(about.strVers->Handle(), text, sizeof text);
-  EXPECT_STREQ(text, "");
+  EXPECT_EQ(WindowTextOf(about.strVers->Handle()), "");
 }
 
 // The pixels of the dialog's client area while it is shown.
@@ -288,8 +285,8 @@ TEST_F(AboutDialogTest, EnterAndEscapeLeaveItOpenAndOkClosesIt) {
          EXPECT_EQ(bounds.left, (GetSystemMetrics(SM_CXSCREEN) - (bounds.right - bounds.left)) / 2);
          EXPECT_EQ(bounds.top, (GetSystemMetrics(SM_CYSCREEN) - (bounds.bottom - bounds.top)) / 2);
          for (WPARAM key : {VK_RETURN, VK_ESCAPE}) {
-           PostMessageA(dialog, WM_KEYDOWN, key, 1);
-           PostMessageA(dialog, WM_KEYUP, key, 0xC0000001);
+           PostMessageW(dialog, WM_KEYDOWN, key, 1);
+           PostMessageW(dialog, WM_KEYUP, key, 0xC0000001);
          }
          return true;
        },
@@ -297,8 +294,8 @@ TEST_F(AboutDialogTest, EnterAndEscapeLeaveItOpenAndOkClosesIt) {
          EXPECT_TRUE(IsWindowVisible(dialog));
          EXPECT_EQ(about_->GetModalResult(), ModalResult::None);
          const HWND ok = about_->HSNeoBtn1->Handle();
-         PostMessageA(ok, WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(36, 12));
-         PostMessageA(ok, WM_LBUTTONUP, 0, ClientPoint(36, 12));
+         PostMessageW(ok, WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(36, 12));
+         PostMessageW(ok, WM_LBUTTONUP, 0, ClientPoint(36, 12));
          return true;
        }});
   EXPECT_EQ(result, ModalResult::Cancel);
@@ -312,7 +309,7 @@ POINT CloseBoxPoint(HWND window) {
   GetWindowRect(window, &bounds);
   for (int y = bounds.top; y < bounds.top + 40; ++y) {
     for (int x = bounds.right - 1; x > bounds.right - 80; --x) {
-      if (SendMessageA(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) return {x - 2, y + 2};
+      if (SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) return {x - 2, y + 2};
     }
   }
   return {-1, -1};
@@ -336,7 +333,7 @@ TEST_F(AboutDialogTest, TheCloseBoxAndAltF4CloseIt) {
   const Way ways[] = {
       {"Alt+F4",
        [&] {
-         PostMessageA(dialog, WM_SYSKEYDOWN, VK_F4, static_cast<LPARAM>(1 | KF_ALTDOWN << 16));
+         PostMessageW(dialog, WM_SYSKEYDOWN, VK_F4, static_cast<LPARAM>(1 | KF_ALTDOWN << 16));
        }},
       {"close box",
        [&] {
@@ -433,13 +430,13 @@ TEST_F(AboutDialogTest, TheButtonShowsThePressAndClicksOnReleaseOverIt) {
     SCOPED_TRACE(sequence.name);
     clicks = 0;
     for (const Input& input : sequence.inputs) {
-      SendMessageA(handle, input.message, input.message == WM_LBUTTONUP ? 0 : MK_LBUTTON,
+      SendMessageW(handle, input.message, input.message == WM_LBUTTONUP ? 0 : MK_LBUTTON,
                    ClientPoint(input.x, input.y));
       EXPECT_EQ(button->CurrentLook(), input.look);
     }
     EXPECT_EQ(clicks, sequence.clicks);
   }
-  EXPECT_FALSE(GetWindowLongPtrA(handle, GWL_STYLE) & WS_TABSTOP);
+  EXPECT_FALSE(GetWindowLongPtrW(handle, GWL_STYLE) & WS_TABSTOP);
   EnableWindow(handle, FALSE);
   EXPECT_EQ(button->CurrentLook(), Look::Disabled);
 }
@@ -456,8 +453,8 @@ TEST_F(AboutDialogTest, APressOnTheLinkOpensItsTarget) {
   ASSERT_GT(text.right, 20);
   ASSERT_LT(text.right + 2, link->Width());
   for (int x : {text.left + 2, text.right + 2}) {
-    SendMessageA(link->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(x, 5));
-    SendMessageA(link->Handle(), WM_LBUTTONUP, 0, ClientPoint(x, 5));
+    SendMessageW(link->Handle(), WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(x, 5));
+    SendMessageW(link->Handle(), WM_LBUTTONUP, 0, ClientPoint(x, 5));
   }
   EXPECT_EQ(opened, std::vector<std::string>{VANTREL_WEB_ADDRESS});
 
@@ -466,7 +463,7 @@ TEST_F(AboutDialogTest, APressOnTheLinkOpensItsTarget) {
   POINT onText{text.left + 2, 5};
   ClientToScreen(link->Handle(), &onText);
   SetCursorPos(onText.x, onText.y);
-  EXPECT_TRUE(SendMessageA(link->Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(link->Handle()),
+  EXPECT_TRUE(SendMessageW(link->Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(link->Handle()),
                            MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
   EXPECT_EQ(GetCursor(), LoadCursor(nullptr, IDC_HAND));
 }
@@ -477,15 +474,15 @@ class DialogControlsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     application_.Initialize();
-    parent_ = CreateWindowExA(0, "STATIC", "", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200, nullptr,
-                              nullptr, GetModuleHandleA(nullptr), nullptr);
+    parent_ = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200, nullptr,
+                              nullptr, GetModuleHandleW(nullptr), nullptr);
   }
   void TearDown() override { DestroyWindow(parent_); }
 
-  HWND Create(const char* className, DWORD style, const RECT& bounds) {
-    return CreateWindowExA(0, className, "Caption", WS_CHILD | WS_VISIBLE | style, bounds.left,
+  HWND Create(const wchar_t* className, DWORD style, const RECT& bounds) {
+    return CreateWindowExW(0, className, L"Caption", WS_CHILD | WS_VISIBLE | style, bounds.left,
                            bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
-                           parent_, nullptr, GetModuleHandleA(nullptr), nullptr);
+                           parent_, nullptr, GetModuleHandleW(nullptr), nullptr);
   }
 
   Application application_;
@@ -519,7 +516,7 @@ bool PumpUntil(const std::function<bool()>& done) {
     if (GetTickCount() - start > 5000) return false;
     MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_ALLINPUT);
     MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
   }
   return true;
 }
@@ -533,11 +530,11 @@ TEST_F(DialogControlsTest, TheHoverImageFollowsThePointerWhenAskedFor) {
   POINT over{30, 12};
   ClientToScreen(handle, &over);
   SetCursorPos(over.x, over.y);
-  SendMessageA(handle, WM_MOUSEMOVE, 0, ClientPoint(30, 12));
+  SendMessageW(handle, WM_MOUSEMOVE, 0, ClientPoint(30, 12));
   EXPECT_EQ(button->CurrentLook(), Look::Hover);
-  SendMessageA(handle, WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(30, 12));
+  SendMessageW(handle, WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(30, 12));
   EXPECT_EQ(button->CurrentLook(), Look::Pressed);
-  SendMessageA(handle, WM_LBUTTONUP, 0, ClientPoint(30, 12));
+  SendMessageW(handle, WM_LBUTTONUP, 0, ClientPoint(30, 12));
   EXPECT_EQ(button->CurrentLook(), Look::Hover);
   SetCursorPos(0, 0);
   EXPECT_TRUE(PumpUntil([&] { return button->CurrentLook() == Look::Normal; }));
@@ -547,16 +544,16 @@ TEST_F(DialogControlsTest, ALabelTracksClicksOnlyWithAHandler) {
   const HWND handle = Create(ShadowLabel::Register(), 0, {10, 40, 70, 55});
   ShadowLabel* label = ShadowLabel::FromHandle(handle);
   ASSERT_NE(label, nullptr);
-  SendMessageA(handle, WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(5, 5));
+  SendMessageW(handle, WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(5, 5));
   EXPECT_EQ(GetCapture(), nullptr);
-  SendMessageA(handle, WM_LBUTTONUP, 0, ClientPoint(5, 5));
+  SendMessageW(handle, WM_LBUTTONUP, 0, ClientPoint(5, 5));
 
   int clicks = 0;
   label->onClick = [&] { ++clicks; };
   for (int releaseX : {5, 200}) {  // over the label, then off it
-    SendMessageA(handle, WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(5, 5));
+    SendMessageW(handle, WM_LBUTTONDOWN, MK_LBUTTON, ClientPoint(5, 5));
     EXPECT_EQ(GetCapture(), handle);
-    SendMessageA(handle, WM_LBUTTONUP, 0, ClientPoint(releaseX, 5));
+    SendMessageW(handle, WM_LBUTTONUP, 0, ClientPoint(releaseX, 5));
   }
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(GetCapture(), nullptr);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -13,6 +14,7 @@
 #include "framework/Application.h"
 #include "framework/LocalDateTime.h"
 #include "framework/ModulePath.h"
+#include "framework/UnicodeText.h"
 
 namespace vantrel {
 
@@ -46,21 +48,25 @@ class ClockFixture : public ::testing::Test {
     Clock();
   }
 
-  static std::string SettingsFile() { return SettingsPathForModule(ModulePath()); }
+  // The settings file's path, UTF-8 as the program's messages show it.
+  static std::string SettingsFile() { return ToUtf8(SettingsPathForModule(ModulePath())); }
+  static std::filesystem::path SettingsFilePath() {
+    return std::filesystem::path(SettingsPathForModule(ModulePath()));
+  }
   static void WriteSettings(const std::string& content) {
-    std::ofstream(SettingsFile(), std::ios::binary) << content;
+    std::ofstream(SettingsFilePath(), std::ios::binary) << content;
   }
   static std::string ReadSettings() {
     std::ostringstream content;
-    content << std::ifstream(SettingsFile(), std::ios::binary).rdbuf();
+    content << std::ifstream(SettingsFilePath(), std::ios::binary).rdbuf();
     return content.str();
   }
   static bool SettingsExist() {
-    return GetFileAttributesA(SettingsFile().c_str()) != INVALID_FILE_ATTRIBUTES;
+    return GetFileAttributesW(SettingsFilePath().c_str()) != INVALID_FILE_ATTRIBUTES;
   }
   static void RemoveSettings() {
-    SetFileAttributesA(SettingsFile().c_str(), FILE_ATTRIBUTE_NORMAL);
-    DeleteFileA(SettingsFile().c_str());
+    SetFileAttributesW(SettingsFilePath().c_str(), FILE_ATTRIBUTE_NORMAL);
+    DeleteFileW(SettingsFilePath().c_str());
   }
 
   Application application_;

@@ -28,10 +28,10 @@ constexpr int kHeight = 100;
 class TestWindowForm final : public Form {
  public:
   TestWindowForm() : Form(nullptr) {
-    static const WindowClass windowClass("VantrelLayeredTestWindow", DefWindowProcA);
-    window_ = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, windowClass.Name(), "layered",
+    static const WindowClass windowClass(L"VantrelLayeredTestWindow", DefWindowProcW);
+    window_ = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, windowClass.Name(), L"layered",
                               WS_POPUP, kLeft, kTop, kWidth, kHeight, nullptr, nullptr,
-                              GetModuleHandleA(nullptr), nullptr);
+                              GetModuleHandleW(nullptr), nullptr);
     ShowWindow(window_, SW_SHOWNOACTIVATE);
     UpdateWindow(window_);
     canvas_ = WindowDC(window_);
@@ -74,7 +74,7 @@ LayeredAttributes AttributesOf(HWND window) {
   return attributes;
 }
 
-bool IsLayered(HWND window) { return (GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0; }
+bool IsLayered(HWND window) { return (GetWindowLongW(window, GWL_EXSTYLE) & WS_EX_LAYERED) != 0; }
 
 // Polls `done` without handling any message, until the deadline passes.
 bool PollUntil(const std::function<bool()>& done, DWORD timeoutMs = 20000) {

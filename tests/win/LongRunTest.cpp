@@ -35,8 +35,8 @@ BOOL CALLBACK CountWindowTree(HWND window, LPARAM count) {
 long ThreadWindows() {
   long count = 0;
   EnumThreadWindows(GetCurrentThreadId(), CountWindowTree, reinterpret_cast<LPARAM>(&count));
-  for (HWND window = FindWindowExA(HWND_MESSAGE, nullptr, nullptr, nullptr); window;
-       window = FindWindowExA(HWND_MESSAGE, window, nullptr, nullptr)) {
+  for (HWND window = FindWindowExW(HWND_MESSAGE, nullptr, nullptr, nullptr); window;
+       window = FindWindowExW(HWND_MESSAGE, window, nullptr, nullptr)) {
     if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) ++count;
   }
   return count;
@@ -61,7 +61,7 @@ std::ostream& operator<<(std::ostream& out, const Holdings& holdings) {
 // Runs a dialog modally and closes it from inside its own run.
 template <typename Dialog>
 void OpenAndClose(Dialog& dialog) {
-  PostMessageA(dialog.Handle(), WM_CLOSE, 0, 0);
+  PostMessageW(dialog.Handle(), WM_CLOSE, 0, 0);
   dialog.ShowModal();
 }
 

@@ -141,13 +141,23 @@ TEST_F(MainFrmTest, FontChangesGrowTheWindowButNeverShrinkIt) {
   EXPECT_EQ(clock.Width(), clock.timeText->Width() + 5);
   EXPECT_EQ(clock.Height(), clock.timeText->Height() + 5);
 
-  // An empty face keeps the one the label has; a long one is cut to 31 bytes.
+  // An empty face keeps the one the label has; a long one is cut to the 31
+  // UTF-16 units of a font description, in whole characters.
   clock.dispFontName.clear();
   clock.ApplyFont();
   EXPECT_EQ(clock.timeText->Font().face, "Arial");
-  clock.dispFontName = std::string(40, 'F');
-  clock.ApplyFont();
-  EXPECT_EQ(clock.timeText->Font().face, std::string(31, 'F'));
+  std::string kanji;
+  for (int i = 0; i < 40; ++i) kanji += "字";
+  const std::pair<std::string, std::string> faces[] = {
+      {std::string(40, 'F'), std::string(31, 'F')},
+      {kanji, kanji.substr(0, 31 * std::string("字").size())},
+      {std::string(30, 'F') + "🕐", std::string(30, 'F')},
+  };
+  for (const auto& [name, applied] : faces) {
+    clock.dispFontName = name;
+    clock.ApplyFont();
+    EXPECT_EQ(clock.timeText->Font().face, applied);
+  }
 }
 
 TEST_F(MainFrmTest, UnusableColourFailsAfterFaceAndSize) {
@@ -224,7 +234,7 @@ TEST_F(MainFrmTest, DragMovesInStepsAndSavesOnRelease) {
 
 TEST_F(MainFrmTest, RefusedSaveAfterADragLeavesTheClockTickingAtItsNewPlace) {
   WriteSettings("[System]\r\nLastPositX=0\r\n");
-  SetFileAttributesA(SettingsFile().c_str(), FILE_ATTRIBUTE_READONLY);
+  SetFileAttributesW(SettingsFilePath().c_str(), FILE_ATTRIBUTE_READONLY);
   TMainFrm& clock = Clock();
   clock.timeText2MouseDown(MouseButton::Left, 0, 0);
   try {
@@ -244,10 +254,10 @@ TEST_F(MainFrmTest, RefusedSaveAfterADragLeavesTheClockTickingAtItsNewPlace) {
 class BystanderWindow {
  public:
   BystanderWindow() {
-    static const WindowClass windowClass("VantrelTestBystander", &Procedure);
-    window_ = OwnedWindow(CreateWindowExA(0, windowClass.Name(), "bystander", WS_OVERLAPPEDWINDOW,
+    static const WindowClass windowClass(L"VantrelTestBystander", &Procedure);
+    window_ = OwnedWindow(CreateWindowExW(0, windowClass.Name(), L"bystander", WS_OVERLAPPEDWINDOW,
                                           500, 400, 120, 80, nullptr, nullptr,
-                                          GetModuleHandleA(nullptr), nullptr));
+                                          GetModuleHandleW(nullptr), nullptr));
     ShowWindow(window_.Get(), SW_SHOWNOACTIVATE);
     activations = 0;
   }
@@ -256,7 +266,7 @@ class BystanderWindow {
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) ++activations;
-    return DefWindowProcA(window, message, wParam, lParam);
+    return DefWindowProcW(window, message, wParam, lParam);
   }
   OwnedWindow window_;
 };
@@ -283,12 +293,12 @@ TEST_F(MainFrmTest, ContextMenuOpensAtThePointerOrFromTheKeyboardAtTheCorner) {
   clock.SetTop(80);
   POINT openedAt{-1, -1};
   clock.onContextPopup = [&](int x, int y) { openedAt = {x, y}; };
-  SendMessageA(clock.Hwnd(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(clock.Hwnd()),
+  SendMessageW(clock.Hwnd(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(clock.Hwnd()),
                MAKELPARAM(130, 90));
   EXPECT_EQ(openedAt.x, 130);
   EXPECT_EQ(openedAt.y, 90);
   // A request from the keyboard carries no position.
-  SendMessageA(clock.Hwnd(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(clock.Hwnd()), -1);
+  SendMessageW(clock.Hwnd(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(clock.Hwnd()), -1);
   EXPECT_EQ(openedAt.x, 120);
   EXPECT_EQ(openedAt.y, 80);
 }

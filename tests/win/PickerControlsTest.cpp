@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "PrefTestSupport.h"
@@ -28,7 +29,7 @@ HWND CreateHostDialog() {
     WORD menu = 0, windowClass = 0, title = 0, pointSize = 9;
     wchar_t face[7] = L"Tahoma";
   } dialogTemplate;
-  return CreateDialogIndirectParamA(GetModuleHandleA(nullptr), &dialogTemplate.header, nullptr,
+  return CreateDialogIndirectParamW(GetModuleHandleW(nullptr), &dialogTemplate.header, nullptr,
                                     &HostDialogProcedure, 0);
 }
 
@@ -48,12 +49,12 @@ class PickerControls : public ::testing::Test {
   }
   void TearDown() override { DestroyWindow(dialog_); }
 
-  HWND Create(const char* className, int id, int x, int y, int width, int height,
+  HWND Create(const wchar_t* className, int id, int x, int y, int width, int height,
               DWORD style = WS_TABSTOP) {
-    const HWND control = CreateWindowExA(
-        0, className, "", WS_CHILD | WS_VISIBLE | style, x, y, width, height, dialog_,
-        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleA(nullptr), nullptr);
-    SendMessageA(control, WM_SETFONT, SendMessageA(dialog_, WM_GETFONT, 0, 0), FALSE);
+    const HWND control = CreateWindowExW(
+        0, className, L"", WS_CHILD | WS_VISIBLE | style, x, y, width, height, dialog_,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    SendMessageW(control, WM_SETFONT, SendMessageW(dialog_, WM_GETFONT, 0, 0), FALSE);
     return control;
   }
   ColorComboBox& Colors() {
@@ -69,7 +70,7 @@ class PickerControls : public ::testing::Test {
     return sizes;
   }
   // Something else of the same dialog to move the focus to.
-  HWND OtherControl() { return Create("BUTTON", 13, 200, 200, 60, 20, WS_TABSTOP); }
+  HWND OtherControl() { return Create(L"BUTTON", 13, 200, 200, 60, 20, WS_TABSTOP); }
 
   static const FontFace* FirstFace(const FontComboBox& faces, bool scalable, int skip = 0) {
     for (const FontFace& face : faces.Faces()) {
@@ -77,8 +78,8 @@ class PickerControls : public ::testing::Test {
     }
     return nullptr;
   }
-  static void Type(HWND edit, const std::string& keys) {
-    for (const char key : keys) SendMessageA(edit, WM_CHAR, static_cast<unsigned char>(key), 0);
+  static void Type(HWND edit, std::wstring_view keys) {
+    for (const wchar_t key : keys) SendMessageW(edit, WM_CHAR, key, 0);
   }
   static COLORREF PixelAt(HWND window, int x, int y) {
     UpdateWindow(window);
@@ -136,7 +137,9 @@ TEST_F(PickerControls, FaceBoxSelectsByNameAndAnnouncesChanges) {
   std::string upper;
   for (const FontFace& face : faces.Faces()) {
     upper = name = face.name;
-    CharUpperBuffA(upper.data(), static_cast<DWORD>(upper.size()));
+    for (char& c : upper) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
     if (upper != name) break;
   }
   ASSERT_NE(upper, name);
@@ -166,22 +169,22 @@ TEST_F(PickerControls, FacePreviewFollowsTheHighlightWhileTheListIsOpen) {
   ASSERT_NE(preview, nullptr);
   EXPECT_FALSE(IsWindowVisible(faces.Preview()));
 
-  SendMessageA(faces.Combo(), CB_SHOWDROPDOWN, TRUE, 0);
+  SendMessageW(faces.Combo(), CB_SHOWDROPDOWN, TRUE, 0);
   EXPECT_TRUE(IsWindowVisible(faces.Preview()));
   EXPECT_EQ(preview->Face(), first->name);
   RECT list;
   RECT shown;
-  SendMessageA(faces.Combo(), CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&list));
+  SendMessageW(faces.Combo(), CB_GETDROPPEDCONTROLRECT, 0, reinterpret_cast<LPARAM>(&list));
   GetWindowRect(faces.Preview(), &shown);
   EXPECT_GE(shown.left, list.right);  // beside the list, not over it
 
-  SendMessageA(faces.Combo(), WM_KEYDOWN, VK_DOWN, 0);
+  SendMessageW(faces.Combo(), WM_KEYDOWN, VK_DOWN, 0);
   ASSERT_TRUE(PumpUntil([&] { return preview->Face() != first->name; }, 2000));
   EXPECT_EQ(
       preview->Face(),
-      faces.Items()[static_cast<std::size_t>(SendMessageA(faces.Combo(), CB_GETCURSEL, 0, 0))]);
+      faces.Items()[static_cast<std::size_t>(SendMessageW(faces.Combo(), CB_GETCURSEL, 0, 0))]);
 
-  SendMessageA(faces.Combo(), CB_SHOWDROPDOWN, FALSE, 0);
+  SendMessageW(faces.Combo(), CB_SHOWDROPDOWN, FALSE, 0);
   EXPECT_FALSE(IsWindowVisible(faces.Preview()));
 }
 
@@ -211,7 +214,7 @@ TEST_F(PickerControls, SizeBoxListsTheSizesOfTheFaceAndKeepsTheShownSize) {
   const std::string names[] = {scalable->name, another->name};
   int turn = 0;
   for (const Case& c : cases) {
-    SetWindowTextA(sizes.Combo(), c.shown);
+    SetWindowTextOf(sizes.Combo(), c.shown);
     faces.SetSelectedFont(names[++turn % 2]);
     EXPECT_EQ(sizes.Text(), c.after) << c.shown;
     EXPECT_EQ(sizes.ItemIndex(), c.item) << c.shown;
@@ -226,17 +229,19 @@ TEST_F(PickerControls, SizeBoxListsTheSizesOfTheFaceAndKeepsTheShownSize) {
 TEST_F(PickerControls, SizeBoxTakesDigitsAndControlKeysOnly) {
   FontComboBox& faces = Faces();
   FontSizeComboBox& sizes = Sizes(faces);
-  Type(sizes.Edit(), "12");
+  Type(sizes.Edit(), L"12");
   EXPECT_EQ(sizes.Text(), "");  // no face: every key refused
 
   faces.SetSelectedFont(FirstFace(faces, true)->name);
-  SetWindowTextA(sizes.Combo(), "");
-  Type(sizes.Edit(), "1a-2. x");
+  SetWindowTextW(sizes.Combo(), L"");
+  // The full-width one (U+FF11) and the dotless i (U+0131) are no digits,
+  // whatever their low byte.
+  Type(sizes.Edit(), L"1a-2. x\uFF11\u0131");
   EXPECT_EQ(sizes.Text(), "12");
   EXPECT_EQ(sizes.GetSelected(), 12);
-  Type(sizes.Edit(), "\b");
+  Type(sizes.Edit(), L"\b");
   EXPECT_EQ(sizes.Text(), "1");
-  SetWindowTextA(sizes.Combo(), "");
+  SetWindowTextW(sizes.Combo(), L"");
   EXPECT_EQ(sizes.GetSelected(), -1);
 }
 
@@ -256,17 +261,17 @@ TEST_F(PickerControls, SizeBoxReplacesUnusableSizesWhenTheFocusMovesOn) {
   for (const Case& c : cases) {
     SetFocus(sizes.Edit());
     sizes.SetItemIndex(-1);
-    SetWindowTextA(sizes.Combo(), c.typed);
+    SetWindowTextOf(sizes.Combo(), c.typed);
     SetFocus(other);
     EXPECT_EQ(sizes.Text(), c.after) << c.typed;
     EXPECT_EQ(sizes.ItemIndex(), c.item) << c.typed;
   }
 
   // A window of its own taking the focus is no move to another control.
-  const HWND elsewhere = CreateWindowExA(0, "BUTTON", "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10,
-                                         nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+  const HWND elsewhere = CreateWindowExW(0, L"BUTTON", L"", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10,
+                                         nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   SetFocus(sizes.Edit());
-  SetWindowTextA(sizes.Combo(), "0");
+  SetWindowTextW(sizes.Combo(), L"0");
   SetFocus(elsewhere);
   EXPECT_EQ(sizes.Text(), "0");
   DestroyWindow(elsewhere);
@@ -279,7 +284,7 @@ TEST_F(PickerControls, SizeBoxReportsANonIntegerAndKeepsIt) {
   faces.SetSelectedFont(FirstFace(faces, true)->name);
   ErrorBoxWatcher boxes;
   SetFocus(sizes.Edit());
-  SetWindowTextA(sizes.Combo(), "99999999999");  // pasted: too long for 32 bits
+  SetWindowTextW(sizes.Combo(), L"99999999999");  // pasted: too long for 32 bits
   SetFocus(other);
   EXPECT_EQ(GetFocus(), other);  // the focus moves on; the box follows
   ASSERT_TRUE(PumpUntil([&] { return !boxes.Texts().empty(); }));
@@ -295,7 +300,7 @@ TEST_F(PickerControls, RadioButtonsFormOneGroupWithOneTabStop) {
       *RadioButton::FromHandle(Create(RadioButton::Register(), 21, 70, 36, 15, 17));
   twelve.SetMarkColor(0x0000FF);
   const auto tabStop = [](const RadioButton& radio) {
-    return (GetWindowLongA(radio.Handle(), GWL_STYLE) & WS_TABSTOP) != 0;
+    return (GetWindowLongW(radio.Handle(), GWL_STYLE) & WS_TABSTOP) != 0;
   };
   EXPECT_FALSE(twelve.Checked() || twentyFour.Checked() || tabStop(twelve) || tabStop(twentyFour));
 
@@ -310,13 +315,13 @@ TEST_F(PickerControls, RadioButtonsFormOneGroupWithOneTabStop) {
   EXPECT_EQ(PixelAt(twelve.Handle(), 0, 16), RGB(255, 255, 255));
   EXPECT_EQ(PixelAt(twentyFour.Handle(), 7, 8), RGB(255, 255, 255));  // no dot
 
-  SendMessageA(twentyFour.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(7, 8));
-  SendMessageA(twentyFour.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(7, 8));
+  SendMessageW(twentyFour.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(7, 8));
+  SendMessageW(twentyFour.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(7, 8));
   EXPECT_TRUE(twentyFour.Checked());
   EXPECT_FALSE(twelve.Checked());
   EXPECT_EQ(PixelAt(twentyFour.Handle(), 7, 8), RGB(0, 0, 0));
 
-  SendMessageA(twentyFour.Handle(), WM_KEYDOWN, VK_UP, 0);
+  SendMessageW(twentyFour.Handle(), WM_KEYDOWN, VK_UP, 0);
   EXPECT_EQ(GetFocus(), twelve.Handle());
   EXPECT_TRUE(twelve.Checked());
 }
@@ -326,8 +331,8 @@ TEST_F(PickerControls, CheckBoxToggles) {
   EXPECT_FALSE(box.Checked());
   EXPECT_EQ(PixelAt(box.Handle(), 7, 9), RGB(255, 255, 255));
   const auto click = [&box](int x, int y) {
-    SendMessageA(box.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
-    SendMessageA(box.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+    SendMessageW(box.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageW(box.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
   };
   click(8, 9);
   EXPECT_TRUE(box.Checked());
@@ -335,10 +340,10 @@ TEST_F(PickerControls, CheckBoxToggles) {
   click(8, 9);
   EXPECT_FALSE(box.Checked());
   // A press that is let go outside does nothing.
-  SendMessageA(box.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 9));
-  SendMessageA(box.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(40, 9));
+  SendMessageW(box.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 9));
+  SendMessageW(box.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(40, 9));
   EXPECT_FALSE(box.Checked());
-  SendMessageA(box.Handle(), WM_CHAR, ' ', 0);
+  SendMessageW(box.Handle(), WM_CHAR, ' ', 0);
   EXPECT_TRUE(box.Checked());
 }
 

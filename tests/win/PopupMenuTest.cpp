@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/PopupMenu.h"
+#include "framework/UnicodeText.h"
 #include "framework/Win32Form.h"
 
 namespace vantrel {
@@ -13,7 +14,7 @@ namespace {
 
 void DispatchPending() {
   MSG message;
-  while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&message);
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
 }
 
 // The clock's menu, counting the runs of each item's handler.
@@ -28,10 +29,9 @@ class ClockMenu : public ::testing::Test {
   }
 
   std::string Caption(int index) const {
-    char caption[64] = {};
-    GetMenuStringA(menu_.Handle(), static_cast<UINT>(index), caption, sizeof caption,
-                   MF_BYPOSITION);
-    return caption;
+    wchar_t caption[64] = {};
+    GetMenuStringW(menu_.Handle(), static_cast<UINT>(index), caption, 64, MF_BYPOSITION);
+    return ToUtf8(caption);
   }
   UINT State(int index) const {
     return GetMenuState(menu_.Handle(), static_cast<UINT>(index), MF_BYPOSITION);
@@ -45,9 +45,9 @@ class ClockMenu : public ::testing::Test {
   // Opens the menu with keys already waiting for it, as if typed at once.
   void PopupWithKeys(std::initializer_list<WPARAM> characters) {
     const HWND owner = form_.Hwnd();
-    for (WPARAM character : characters) PostMessageA(owner, WM_CHAR, character, 0);
+    for (WPARAM character : characters) PostMessageW(owner, WM_CHAR, character, 0);
     // Whatever the keys did, the escape closes a menu still open.
-    PostMessageA(owner, WM_KEYDOWN, VK_ESCAPE, 0);
+    PostMessageW(owner, WM_KEYDOWN, VK_ESCAPE, 0);
     menu_.Popup(200, 150);
   }
 
@@ -84,7 +84,7 @@ TEST_F(ClockMenu, GreysOnlyTheItemAtTheIndexWhileDisabled) {
 }
 
 TEST_F(ClockMenu, RunsAPostedItemOnceFromTheMessageLoop) {
-  PostMessageA(menu_.Window(), WM_COMMAND, PopupMenu::CommandOf(4), 0);
+  PostMessageW(menu_.Window(), WM_COMMAND, PopupMenu::CommandOf(4), 0);
   EXPECT_EQ(runs_[4], 0);
   DispatchPending();
   DispatchPending();
@@ -92,7 +92,7 @@ TEST_F(ClockMenu, RunsAPostedItemOnceFromTheMessageLoop) {
   EXPECT_EQ(runs_[4], 1);
   // Separators and unknown numbers run nothing.
   for (int index : {1, 3, 5, -1}) {
-    PostMessageA(menu_.Window(), WM_COMMAND, PopupMenu::CommandOf(index), 0);
+    PostMessageW(menu_.Window(), WM_COMMAND, PopupMenu::CommandOf(index), 0);
   }
   DispatchPending();
   EXPECT_EQ(runs_[0] + runs_[2] + runs_[4], 1);
@@ -125,12 +125,12 @@ RECT openMenuBounds{};
 HWND openMenuOwner = nullptr;
 
 void CALLBACK InspectOpenMenu(HWND, UINT, UINT_PTR timer, DWORD) {
-  const HWND menuWindow = FindWindowA("#32768", nullptr);
+  const HWND menuWindow = FindWindowW(L"#32768", nullptr);
   if (!menuWindow || !IsWindowVisible(menuWindow)) return;
   KillTimer(nullptr, timer);
   GetWindowRect(menuWindow, &openMenuBounds);
   openMenuOwner = GetWindow(menuWindow, GW_OWNER);
-  PostMessageA(menuWindow, WM_KEYDOWN, VK_ESCAPE, 0);
+  PostMessageW(menuWindow, WM_KEYDOWN, VK_ESCAPE, 0);
 }
 
 TEST_F(ClockMenu, OpensWithItsTopLeftAtThePointForTheOwnerForm) {

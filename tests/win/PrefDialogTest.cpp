@@ -37,7 +37,7 @@ class ModalScript final {
  private:
   void Tick() {
     if (steps_.empty()) {
-      PostMessageA(dialog_, WM_CLOSE, 0, 0);
+      PostMessageW(dialog_, WM_CLOSE, 0, 0);
     } else if (++tries_ > 100) {
       ADD_FAILURE() << "a step of the script never came true";
       steps_.clear();
@@ -57,7 +57,9 @@ class ModalScript final {
 std::string InstalledFace() {
   for (const FontFace& face : ScreenFontFaces()) {
     std::string upper = face.name;
-    CharUpperBuffA(upper.data(), static_cast<DWORD>(upper.size()));
+    for (char& c : upper) {
+      if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
     if (IsScalable(face.kind) && upper != face.name) return face.name;
   }
   return {};
@@ -95,10 +97,10 @@ class PrefDialog : public ClockFixture {
     RECT client;
     GetClientRect(control, &client);
     const LPARAM centre = MAKELPARAM(client.right / 2, client.bottom / 2);
-    SendMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, centre);
-    SendMessageA(control, WM_LBUTTONUP, 0, centre);
+    SendMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+    SendMessageW(control, WM_LBUTTONUP, 0, centre);
   }
-  static bool TabStop(HWND window) { return (GetWindowLongA(window, GWL_STYLE) & WS_TABSTOP) != 0; }
+  static bool TabStop(HWND window) { return (GetWindowLongW(window, GWL_STYLE) & WS_TABSTOP) != 0; }
   // The dialog control that `window` belongs to.
   int ControlId(HWND window) const {
     while (window && GetParent(window) != dialog_->Handle()) window = GetParent(window);
@@ -116,7 +118,7 @@ TEST_F(PrefDialog, IsLaidOutAsDesigned) {
   GetClientRect(dialog.Handle(), &client);
   EXPECT_EQ(client.right, 287);
   EXPECT_EQ(client.bottom, 207);
-  const LONG style = GetWindowLongA(dialog.Handle(), GWL_STYLE);
+  const LONG style = GetWindowLongW(dialog.Handle(), GWL_STYLE);
   EXPECT_TRUE(style & WS_SYSMENU);
   EXPECT_FALSE(style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
 
@@ -214,8 +216,8 @@ TEST_F(PrefDialog, OkWritesAllSevenKeysWithTheSizeAsTyped) {
   dialog.colorFont->SetItemIndex(12);  // clBlue
   const auto typeZero = [&] {
     SetFocus(dialog.sizeFont->Edit());
-    SetWindowTextA(dialog.sizeFont->Combo(), "");
-    SendMessageA(dialog.sizeFont->Edit(), WM_CHAR, '0', 0);
+    SetWindowTextW(dialog.sizeFont->Combo(), L"");
+    SendMessageW(dialog.sizeFont->Edit(), WM_CHAR, '0', 0);
     return GetFocus() == dialog.sizeFont->Edit();
   };
   const auto clickLabelsAndOk = [&] {
@@ -240,7 +242,7 @@ TEST_F(PrefDialog, AFaceThatIsNotInstalledLeavesFaceAndSizeEmpty) {
   EXPECT_EQ(dialog.fontName->GetSelectedFont(), "");
   EXPECT_EQ(dialog.sizeFont->Text(), "");
   EXPECT_EQ(dialog.sizeFont->ItemCount(), 0);
-  SendMessageA(dialog.sizeFont->Edit(), WM_CHAR, '9', 0);
+  SendMessageW(dialog.sizeFont->Edit(), WM_CHAR, '9', 0);
   EXPECT_EQ(dialog.sizeFont->Text(), "");
   dialog.HSNeoBtn1Click();
   EXPECT_EQ(MainFrm->dispFontName, "");
@@ -319,7 +321,7 @@ TEST_F(PrefDialog, WithoutAColourOkReportsTheEmptyNameAndStaysOpen) {
 
 TEST_F(PrefDialog, ARefusedWriteIsReportedAndKeepsTheDialogOpen) {
   TPrefFrm& dialog = Open(Settings(0, face_, 12, "clWhite", 0));
-  SetFileAttributesA(SettingsFile().c_str(), FILE_ATTRIBUTE_READONLY);
+  SetFileAttributesW(SettingsFilePath().c_str(), FILE_ATTRIBUTE_READONLY);
   ErrorBoxWatcher boxes;
   Click(dialog.HSNeoBtn1->Handle());
   ASSERT_TRUE(PumpUntil([&] { return !boxes.Texts().empty(); }));

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/Timer.h"
+#include "framework/UnicodeText.h"
 
 namespace vantrel {
 
@@ -16,9 +17,9 @@ inline bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000)
   const DWORD start = GetTickCount();
   for (;;) {
     MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
       TranslateMessage(&message);
-      DispatchMessageA(&message);
+      DispatchMessageW(&message);
     }
     if (done()) return true;
     const DWORD elapsed = GetTickCount() - start;
@@ -27,11 +28,7 @@ inline bool PumpUntil(const std::function<bool()>& done, DWORD timeoutMs = 5000)
   }
 }
 
-inline std::string TextOf(HWND window) {
-  char text[512] = {};
-  GetWindowTextA(window, text, sizeof text);
-  return text;
-}
+inline std::string TextOf(HWND window) { return WindowTextOf(window); }
 
 // Calls `tick` every `intervalMs` on this thread, from whatever message loop
 // turns (modal loops included), for the lifetime of the object.
@@ -58,14 +55,14 @@ class ErrorBoxWatcher final {
 
   static BOOL CALLBACK Inspect(HWND window, LPARAM context) {
     auto* self = reinterpret_cast<ErrorBoxWatcher*>(context);
-    char className[16] = {};
-    GetClassNameA(window, className, sizeof className);
+    wchar_t className[16] = {};
+    GetClassNameW(window, className, 16);
     const HWND text = GetDlgItem(window, kTextId);
-    if (IsWindowVisible(window) && lstrcmpA(className, "#32770") == 0 && text &&
+    if (IsWindowVisible(window) && lstrcmpW(className, L"#32770") == 0 && text &&
         TextOf(window) == "Vantrel" && window != self->closing_) {
       self->texts_.push_back(TextOf(text));
       self->closing_ = window;
-      PostMessageA(window, WM_COMMAND, IDOK, 0);
+      PostMessageW(window, WM_COMMAND, IDOK, 0);
     }
     return TRUE;
   }

@@ -7,6 +7,7 @@
 #include "ClockFixture.h"
 #include "framework/Label.h"
 #include "framework/TrayIcon.h"
+#include "framework/UnicodeText.h"
 
 namespace vantrel {
 namespace {
@@ -16,28 +17,30 @@ namespace {
 class RegionalSetting {
  public:
   explicit RegionalSetting(LCTYPE item) : item_(item) {
-    char value[16] = {};
-    GetLocaleInfoA(LOCALE_USER_DEFAULT, item_, value, sizeof value);
+    wchar_t value[16] = {};
+    GetLocaleInfoW(LOCALE_USER_DEFAULT, item_, value, 16);
     saved_ = value;
   }
   ~RegionalSetting() {
-    SetLocaleInfoA(LOCALE_USER_DEFAULT, item_, saved_.c_str());
+    SetLocaleInfoW(LOCALE_USER_DEFAULT, item_, saved_.c_str());
     AnnounceChange();
   }
   RegionalSetting(const RegionalSetting&) = delete;
   RegionalSetting& operator=(const RegionalSetting&) = delete;
 
-  bool Set(const char* value) { return SetLocaleInfoA(LOCALE_USER_DEFAULT, item_, value) != 0; }
+  bool Set(const std::string& value) {
+    return SetLocaleInfoW(LOCALE_USER_DEFAULT, item_, ToWide(value).c_str()) != 0;
+  }
 
   static void AnnounceChange() {
     DWORD_PTR ignored = 0;
-    SendMessageTimeoutA(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>("intl"),
+    SendMessageTimeoutW(HWND_BROADCAST, WM_SETTINGCHANGE, 0, reinterpret_cast<LPARAM>(L"intl"),
                         SMTO_ABORTIFHUNG, 2000, &ignored);
   }
 
  private:
   LCTYPE item_;
-  std::string saved_;
+  std::wstring saved_;
 };
 
 using TrayIconLocaleTest = ClockFixture;
@@ -63,11 +66,15 @@ TEST_F(TrayIconLocaleTest, TheClockReadsTheSeparatorsAgainWhenTheSystemAnnounces
   EXPECT_EQ(texts(), "9-05-03 2026.12.11");
 
   // A date separator of more than one character is not used; the time text
-  // takes the first byte of its own.
+  // takes the first character of its own, whole, in any script.
   ASSERT_TRUE(date.Set("--"));
   ASSERT_TRUE(time.Set(".:"));
   RegionalSetting::AnnounceChange();
   EXPECT_EQ(texts(), "9.05.03 2026/12/11");
+  ASSERT_TRUE(date.Set("／"));
+  ASSERT_TRUE(time.Set("時分"));
+  RegionalSetting::AnnounceChange();
+  EXPECT_EQ(texts(), "9時05時03 2026／12／11");
 }
 
 }  // namespace

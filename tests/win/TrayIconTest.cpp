@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "framework/TrayIcon.h"
+#include "framework/UnicodeText.h"
 
 namespace vantrel {
 namespace {
@@ -29,10 +30,10 @@ class ShellRecorder {
   explicit ShellRecorder(bool forward = false) : forward_(forward) {}
 
   TrayIcon::ShellNotify Notify() {
-    return [this](DWORD message, NOTIFYICONDATAA* data) {
+    return [this](DWORD message, NOTIFYICONDATAW* data) {
       const BOOL result = forward_ ? Shell::NotifyIcon(message, data) : TRUE;
       calls.push_back({message, data->hWnd, data->uID, data->uCallbackMessage, data->hIcon,
-                       data->szTip, result});
+                       ToUtf8(data->szTip), result});
       return result;
     };
   }
@@ -51,17 +52,17 @@ class ShellRecorder {
 
 void BroadcastTaskbarCreated() {
   DWORD_PTR ignored = 0;
-  SendMessageTimeoutA(HWND_BROADCAST, RegisterWindowMessageA("TaskbarCreated"), 0, 0,
+  SendMessageTimeoutW(HWND_BROADCAST, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0,
                       SMTO_ABORTIFHUNG, 2000, &ignored);
 }
 
 void Report(TrayIcon& icon, UINT mouseMessage) {
-  SendMessageA(icon.Window(), TrayIcon::kCallbackMessage, 0, mouseMessage);
+  SendMessageW(icon.Window(), TrayIcon::kCallbackMessage, 0, mouseMessage);
 }
 
 TEST(TrayIcon, AddsWhenLoadedUpdatesTheTipOnlyWhenTheHintChangesAndDeletesWhenDestroyed) {
   ShellRecorder shell;
-  const HICON image = LoadIconA(nullptr, IDI_APPLICATION);
+  const HICON image = LoadIconW(nullptr, IDI_APPLICATION);
   auto icon = std::make_unique<TrayIcon>(nullptr, shell.Notify());
   icon->SetIcon(image);
   icon->SetHint("zuzo_2");
@@ -85,8 +86,19 @@ TEST(TrayIcon, AddsWhenLoadedUpdatesTheTipOnlyWhenTheHintChangesAndDeletesWhenDe
   EXPECT_EQ(shell.calls[2].tip, std::string(63, 'x'));
   EXPECT_EQ(icon->Hint(), std::string(70, 'x'));
 
+  // Texts in any script reach the shell whole; the cut counts Shift-JIS bytes
+  // on code page 932 and characters elsewhere.
+  icon->SetHint("2026年12月11日 🕐");
+  EXPECT_EQ(shell.calls.back().tip, "2026年12月11日 🕐");
+  std::string days;
+  for (int i = 0; i < 40; ++i) days += "日";
+  icon->SetHint(days);
+  const std::size_t kept = GetACP() == 932 ? 31 : 40;
+  EXPECT_EQ(shell.calls.back().tip, days.substr(0, kept * std::string("日").size()));
+
   icon.reset();
-  ASSERT_EQ(shell.Messages(), (std::vector<DWORD>{NIM_ADD, NIM_MODIFY, NIM_MODIFY, NIM_DELETE}));
+  ASSERT_EQ(shell.Messages(), (std::vector<DWORD>{NIM_ADD, NIM_MODIFY, NIM_MODIFY, NIM_MODIFY,
+                                                  NIM_MODIFY, NIM_DELETE}));
   EXPECT_EQ(shell.calls.back().window, added.window);
   EXPECT_EQ(shell.calls.back().id, added.id);
 }
@@ -94,13 +106,13 @@ TEST(TrayIcon, AddsWhenLoadedUpdatesTheTipOnlyWhenTheHintChangesAndDeletesWhenDe
 TEST(TrayIcon, TheNotificationAreaTakesTheIconAndGivesItBack) {
   ShellRecorder shell(true);
   auto icon = std::make_unique<TrayIcon>(nullptr, shell.Notify());
-  icon->SetIcon(LoadIconA(nullptr, IDI_APPLICATION));
+  icon->SetIcon(LoadIconW(nullptr, IDI_APPLICATION));
   icon->SetHint("zuzo_2");
   icon->Loaded();
   icon->SetHint("2026/12/11");
   // The shell knows the icon by its window and number while it is there.
-  NOTIFYICONDATAA probe{};
-  probe.cbSize = NOTIFYICONDATAA_V1_SIZE;
+  NOTIFYICONDATAW probe{};
+  probe.cbSize = NOTIFYICONDATAW_V2_SIZE;
   probe.hWnd = shell.calls.at(0).window;
   probe.uID = shell.calls.at(0).id;
   EXPECT_TRUE(Shell::NotifyIcon(NIM_MODIFY, &probe));
@@ -144,13 +156,13 @@ TEST(TrayIcon, ShowsTheSmallImageOfAnIconResourceAndDestroysItWhenGone) {
   ICONINFO info{};
   ASSERT_TRUE(GetIconInfo(shown, &info));
   BITMAP mask{};
-  GetObjectA(info.hbmMask, sizeof mask, &mask);
+  GetObjectW(info.hbmMask, sizeof mask, &mask);
   DeleteObject(info.hbmMask);
   if (info.hbmColor) DeleteObject(info.hbmColor);
   EXPECT_EQ(mask.bmWidth, GetSystemMetrics(SM_CXSMICON));
 
   // A new image replaces the shown one at once.
-  icon->SetIcon(LoadIconA(nullptr, IDI_APPLICATION));
+  icon->SetIcon(LoadIconW(nullptr, IDI_APPLICATION));
   ASSERT_EQ(shell.Messages(), (std::vector<DWORD>{NIM_ADD, NIM_MODIFY}));
   EXPECT_NE(shell.calls[1].icon, shown);
   EXPECT_FALSE(GetIconInfo(shown, &info)) << "the loaded image outlived its use";

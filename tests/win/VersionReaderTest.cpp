@@ -23,11 +23,11 @@ struct HandleCloser {
 using OwnedHandle = std::unique_ptr<std::remove_pointer_t<HANDLE>, HandleCloser>;
 
 std::vector<std::byte> OwnVersionRecord() {
-  const std::string path = ModulePath();
+  const std::wstring path = ModulePath();
   DWORD handle = 0;
-  const DWORD size = GetFileVersionInfoSizeA(path.c_str(), &handle);
+  const DWORD size = GetFileVersionInfoSizeW(path.c_str(), &handle);
   std::vector<std::byte> record(size);
-  if (size == 0 || !GetFileVersionInfoA(path.c_str(), handle, size, record.data())) record.clear();
+  if (size == 0 || !GetFileVersionInfoW(path.c_str(), handle, size, record.data())) record.clear();
   return record;
 }
 

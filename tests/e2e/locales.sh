@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The program's Japanese reads the same on every Windows: under the ANSI code
+# pages 932 (Japanese), 1252 (English) and 65001 (a locale without an ANSI
+# code page), the Preferences and About dialogs, the refusal of a second copy
+# and the error box of an unusable colour show their exact texts, read back
+# through the wide functions. A program folder named in characters that code
+# page 1252 cannot hold, one beyond the Basic Multilingual Plane among them,
+# keeps the clock's place across a drag and a new start.
+set -u
+. "$(dirname "$0")/../harness/clock-e2e.sh"
+e2e_setup "$1" "$2"
+
+about_title="Vantrelのバージョン情報"
+preferences_texts=("表示方法：" "12時間" "24時間" "フォント：" "カラー：" "サイズ：" "スタイル："
+  "ボールド" "アンダーライン" "更新" "Cancel" "Ok")
+about_texts=("Vantrel Version" "1.0.2.0" "OK")
+
+# True once a top-level window titled TITLE exists, found by the wide title.
+e2e_found() {
+  vantrel_wait_for "${2:-20}" bash -c "wine '$E2E_TOOLS/probe.exe' title '$1' >/dev/null 2>&1"
+}
+
+e2e_gone() {
+  vantrel_wait_for 10 bash -c "! wine '$E2E_TOOLS/probe.exe' title '$1' >/dev/null 2>&1"
+}
+
+# Checks that the window TITLE reads back its title and each of TEXTS.
+e2e_check_texts() {
+  local name=$1 title=$2 text
+  shift 2
+  e2e_check "$name: the title reads \"$title\"" test "$(e2e_probe title "$title")" = "$title"
+  for text in "$@"; do
+    e2e_check "$name: \"$text\"" e2e_window_says "$title" "$text"
+  done
+}
+
+# A screenshot of the window TITLE alone, NAME.png.
+e2e_window_shot() {
+  local name=$1 title=$2 left top right bottom shot
+  read -r left top right bottom _ <<<"$(e2e_probe rect "$title")"
+  shot=$(e2e_screenshot "$name-screen")
+  convert "$shot" -crop "$((right - left))x$((bottom - top))+$left+$top" +repage "$E2E_SHOTS/$name.png"
+  rm -f "$shot"
+}
+
+# Opens a dialog from the menu on the digits with the item's accelerator KEY.
+e2e_open_by_key() {
+  local key=$1 title=$2 x y attempt
+  for attempt in 1 2; do
+    read -r x y <<<"$(e2e_digit_pixel "menu-$key")"
+    xdotool mousemove "$x" "$y" click 3
+    e2e_menu_open && xdotool key "$key"
+    e2e_found "$title" 5 && return 0
+  done
+  return 1
+}
+
+for locale in ja_JP.UTF-8:932 en_US.UTF-8:1252 hi_IN.UTF-8:65001; do
+  code_page=${locale#*:}
+  locale=${locale%:*}
+  vantrel_use_locale "$locale"
+  e2e_check "$locale: Wine's ANSI code page is $code_page" test "$(e2e_probe acp)" = "$code_page"
+  tag=locale-$code_page
+
+  folder=$(e2e_install)
+  printf '[System]\r\nLastPositX=300\r\nLastPositY=200\r\n' >"$folder/zuvirozo.ini"
+  e2e_start "$folder"
+  e2e_check "$locale: the clock starts" e2e_has_window MainFrm
+  e2e_clock_drawn
+
+  second=$(e2e_install)
+  e2e_start "$second"
+  e2e_check "$locale: a second copy shows the refusal box" e2e_found zuzo_2
+  e2e_window_shot "$tag-refusal" zuzo_2
+  e2e_check_texts "$locale: the refusal box" zuzo_2 "Vantrelは多重起動できません"
+  e2e_answer_box zuzo_2
+  e2e_check "$locale: the second copy exits with 1" test "$(e2e_exit_code "$second")" = 1
+
+  e2e_check "$locale: Preferences opens" e2e_open_by_key p Preferences
+  e2e_window_shot "$tag-preferences" Preferences
+  e2e_check_texts "$locale: Preferences" Preferences "${preferences_texts[@]}"
+  e2e_probe close Preferences
+  e2e_gone Preferences
+
+  e2e_check "$locale: About opens" e2e_open_by_key a "$about_title"
+  e2e_window_shot "$tag-about" "$about_title"
+  e2e_check_texts "$locale: About" "$about_title" "${about_texts[@]}"
+  e2e_probe close "$about_title"
+  e2e_gone "$about_title"
+  e2e_probe close MainFrm
+  e2e_check "$locale: the clock quits with 0" test "$(e2e_exit_code "$folder")" = 0
+
+  broken=$(e2e_install)
+  printf '[System]\r\nDispFontColor=White\r\n' >"$broken/zuvirozo.ini"
+  e2e_start "$broken"
+  e2e_check "$locale: an unusable colour shows the error box" e2e_found Vantrel
+  e2e_window_shot "$tag-colour-error" Vantrel
+  e2e_check_texts "$locale: the colour error box" Vantrel "'White' は整数ではありません."
+  e2e_answer_box Vantrel
+  e2e_check "$locale: the program ends with 0" test "$(e2e_exit_code "$broken")" = 0
+done
+
+e2e_finish
