@@ -3,9 +3,8 @@
 # pages 932 (Japanese), 1252 (English) and 65001 (a locale without an ANSI
 # code page), the Preferences and About dialogs, the refusal of a second copy
 # and the error box of an unusable colour show their exact texts, read back
-# through the wide functions. A program folder named in characters that code
-# page 1252 cannot hold, one beyond the Basic Multilingual Plane among them,
-# keeps the clock's place across a drag and a new start.
+# through the wide functions, and draw them pixel for pixel as under 932 (a
+# text can read back right and still be drawn through the wrong code page).
 set -u
 . "$(dirname "$0")/../harness/clock-e2e.sh"
 e2e_setup "$1" "$2"
@@ -34,13 +33,32 @@ e2e_check_texts() {
   done
 }
 
-# A screenshot of the window TITLE alone, NAME.png.
+# Screenshots of the window TITLE alone, NAME.png, and of its client area,
+# NAME-client.png (the title bar's font is Wine's and may differ by locale),
+# once the client area is drawn.
 e2e_window_shot() {
-  local name=$1 title=$2 left top right bottom shot
+  local name=$1 title=$2 left top right bottom shot deadline=$((SECONDS + 10))
+  while :; do
+    shot=$(e2e_screenshot "$name-screen")
+    read -r left top right bottom <<<"$(e2e_probe client "$title")"
+    [ "$(e2e_colours "$shot" "$left" "$top" "$right" "$bottom" | wc -l)" -gt 2 ] && break
+    [ $SECONDS -ge $deadline ] && break
+    sleep 0.3
+  done
+  convert "$shot" -crop "$((right - left))x$((bottom - top))+$left+$top" +repage \
+    "$E2E_SHOTS/$name-client.png"
   read -r left top right bottom _ <<<"$(e2e_probe rect "$title")"
-  shot=$(e2e_screenshot "$name-screen")
   convert "$shot" -crop "$((right - left))x$((bottom - top))+$left+$top" +repage "$E2E_SHOTS/$name.png"
   rm -f "$shot"
+}
+
+# True when the client area of NAME under code page CODE_PAGE shows the same
+# pixels as under 932.
+e2e_drawn_as_on_932() {
+  local name=$1 code_page=$2
+  [ "$code_page" = 932 ] && return 0
+  [ "$(compare -metric AE "$E2E_SHOTS/locale-932-$name-client.png" \
+    "$E2E_SHOTS/locale-$code_page-$name-client.png" null: 2>&1)" = 0 ]
 }
 
 # Opens a dialog from the menu on the digits with the item's accelerator KEY.
@@ -73,18 +91,21 @@ for locale in ja_JP.UTF-8:932 en_US.UTF-8:1252 hi_IN.UTF-8:65001; do
   e2e_check "$locale: a second copy shows the refusal box" e2e_found zuzo_2
   e2e_window_shot "$tag-refusal" zuzo_2
   e2e_check_texts "$locale: the refusal box" zuzo_2 "Vantrelは多重起動できません"
+  e2e_check "$locale: the refusal box is drawn as under 932" e2e_drawn_as_on_932 refusal "$code_page"
   e2e_answer_box zuzo_2
   e2e_check "$locale: the second copy exits with 1" test "$(e2e_exit_code "$second")" = 1
 
   e2e_check "$locale: Preferences opens" e2e_open_by_key p Preferences
   e2e_window_shot "$tag-preferences" Preferences
   e2e_check_texts "$locale: Preferences" Preferences "${preferences_texts[@]}"
+  e2e_check "$locale: Preferences is drawn as under 932" e2e_drawn_as_on_932 preferences "$code_page"
   e2e_probe close Preferences
   e2e_gone Preferences
 
   e2e_check "$locale: About opens" e2e_open_by_key a "$about_title"
   e2e_window_shot "$tag-about" "$about_title"
   e2e_check_texts "$locale: About" "$about_title" "${about_texts[@]}"
+  e2e_check "$locale: About is drawn as under 932" e2e_drawn_as_on_932 about "$code_page"
   e2e_probe close "$about_title"
   e2e_gone "$about_title"
   e2e_probe close MainFrm
@@ -96,6 +117,8 @@ for locale in ja_JP.UTF-8:932 en_US.UTF-8:1252 hi_IN.UTF-8:65001; do
   e2e_check "$locale: an unusable colour shows the error box" e2e_found Vantrel
   e2e_window_shot "$tag-colour-error" Vantrel
   e2e_check_texts "$locale: the colour error box" Vantrel "'White' は整数ではありません."
+  e2e_check "$locale: the colour error box is drawn as under 932" \
+    e2e_drawn_as_on_932 colour-error "$code_page"
   e2e_answer_box Vantrel
   e2e_check "$locale: the program ends with 0" test "$(e2e_exit_code "$broken")" = 0
 done
