@@ -35,14 +35,19 @@ e2e_check_texts() {
 
 # Screenshots of the window TITLE alone, NAME.png, and of its client area,
 # NAME-client.png (the title bar's font is Wine's and may differ by locale),
-# once the client area is drawn.
+# once the client area is drawn: two shots in a row the same, and more than
+# the background in them.
 e2e_window_shot() {
-  local name=$1 title=$2 left top right bottom shot deadline=$((SECONDS + 10))
+  local name=$1 title=$2 left top right bottom shot client previous="" deadline=$((SECONDS + 10))
   while :; do
     shot=$(e2e_screenshot "$name-screen")
     read -r left top right bottom <<<"$(e2e_probe client "$title")"
-    [ "$(e2e_colours "$shot" "$left" "$top" "$right" "$bottom" | wc -l)" -gt 2 ] && break
+    client=$(convert "$shot" -crop "$((right - left))x$((bottom - top))+$left+$top" +repage \
+      -depth 8 rgb:- | md5sum)
+    [ "$client" = "$previous" ] &&
+      [ "$(e2e_colours "$shot" "$left" "$top" "$right" "$bottom" | wc -l)" -gt 2 ] && break
     [ $SECONDS -ge $deadline ] && break
+    previous=$client
     sleep 0.3
   done
   convert "$shot" -crop "$((right - left))x$((bottom - top))+$left+$top" +repage \
