@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # The two programs are a 32-bit and a 64-bit GUI executable that need no DLL
-# beyond the system's own.
+# beyond the system's own, and that hand Windows no text in the ANSI code
+# page: of the ANSI ("A") functions they import only those that the C
+# runtime's start-up calls with names of its own.
 set -u
+runtime_ansi='^(GetModuleHandleA|GetStartupInfoA|LoadLibraryA)$'
 system_dlls='^(KERNEL32|USER32|GDI32|SHELL32|VERSION|COMCTL32|ADVAPI32|msvcrt|COMDLG32|OLE32|SHLWAPI|WINMM)\.dll$'
 status=0
 check() {
@@ -13,8 +16,11 @@ check() {
   while read -r dll; do
     grep -qiE "$system_dlls" <<<"$dll" || { echo "$exe: imports $dll"; status=1; }
   done < <(sed -n 's/^\s*DLL Name: //p' <<<"$header")
+  while read -r function; do
+    grep -qE "$runtime_ansi" <<<"$function" || { echo "$exe: imports $function"; status=1; }
+  done < <(sed -n '/Import Tables/,/Export Tables/s/^\s*[0-9a-f]\+\s\+[0-9]\+\s\+\([A-Za-z_0-9]*[a-z0-9]A\)$/\1/p' <<<"$header")
 }
 check "$1" pei-i386 i686-w64-mingw32-objdump
 check "$2" pei-x86-64 x86_64-w64-mingw32-objdump
-[ $status -eq 0 ] && echo "binaries: PE32 and PE32+ GUI programs importing system DLLs only"
+[ $status -eq 0 ] && echo "binaries: PE32 and PE32+ GUI programs importing system DLLs only, no ANSI text functions"
 exit $status

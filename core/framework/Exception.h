@@ -5,8 +5,7 @@
 
 namespace vantrel {
 
-// Base of every error the program reports to the user. The message is a
-// single-byte text in the system code page.
+// Base of every error the program reports to the user. The message is UTF-8.
 class Exception : public std::exception {
  public:
   explicit Exception(std::string message) : message_(std::move(message)) {}
