@@ -185,6 +185,7 @@ void TMainFrm::SaveConfig(std::int32_t x, std::int32_t y) {
   if (IsColorName(dispFontColor)) ini.WriteString(kSection, "DispFontColor", dispFontColor);
   ini.WriteInteger(kSection, "DispFontStyle", dispFontStyle);
   ini.WriteInteger(kSection, "DispFormat", dispFormat);
+  ini.UpdateFile();
 }
 
 void TMainFrm::timeText2MouseDown(MouseButton, int x, int y) {

@@ -8,6 +8,7 @@
 #include "config/EIniFileException.h"
 #include "config/IsLinkedFile.h"
 #include "config/TIniFile.h"
+#include "framework/CodePageText.h"
 
 namespace vantrel {
 namespace {
@@ -84,6 +85,7 @@ TEST_F(IniFileTest, WritesInPlaceAndKeepsWhatItDoesNotKnow) {
     TIniFile ini(path_);
     ini.WriteInteger("System", "DispFontSize", 20);
     ini.WriteString("System", "DispFontColor", "clRed");
+    ini.UpdateFile();
   }
   const std::string content = Read();
   EXPECT_NE(content.find("; my notes"), std::string::npos) << content;
@@ -97,6 +99,7 @@ TEST_F(IniFileTest, KeepsAShiftJisFaceName) {
   {
     TIniFile ini(path_);
     ini.WriteString("System", "DispFontName", face);
+    ini.UpdateFile();
   }
   EXPECT_NE(Read().find("DispFontName=" + face), std::string::npos);
   const TIniFile ini(path_);
@@ -109,6 +112,7 @@ TEST_F(IniFileTest, ReadOnlyFileRefusesTheWriteWithItsPath) {
   TIniFile ini(path_);
   try {
     ini.WriteInteger("System", "DispFontSize", 20);
+    ini.UpdateFile();
     FAIL() << "the write was not refused";
   } catch (const EIniFileException& error) {
     EXPECT_EQ(error.Message(), path_ + " に書き込めません");
@@ -135,7 +139,7 @@ TEST_F(IniFileTest, PlainAndMissingFilesAreNotLinks) {
       {"a file in a missing folder", folder + "\\missing\\zuvirozo.ini", false},
   };
   for (const Case& file : cases) {
-    EXPECT_FALSE(IsLinkedFile(file.path)) << file.what;
+    EXPECT_FALSE(IsLinkedFile(ToWide(file.path, CP_ACP))) << file.what;
     EXPECT_EQ(GetFileAttributesA(file.path.c_str()) != INVALID_FILE_ATTRIBUTES, file.exists)
         << file.what << ": there or not as before";
   }
