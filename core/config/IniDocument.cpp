@@ -11,7 +11,9 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 // of old DOS files.
 bool IsBlank(char byte) { return (byte >= '\t' && byte <= '\r') || byte == ' ' || byte == 0x1A; }
 
-char AsciiLower(char byte) { return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte + 32) : byte; }
+char AsciiLower(char byte) {
+  return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte + 32) : byte;
+}
 
 bool IsQuote(char byte) { return byte == '"' || byte == '\''; }
 
@@ -173,8 +175,7 @@ void IniDocument::InsertLines(std::size_t at, const std::string& lines) {
   Parse();
 }
 
-void IniDocument::SetValue(std::string_view section, std::string_view key,
-                           std::string_view value) {
+void IniDocument::SetValue(std::string_view section, std::string_view key, std::string_view value) {
   const std::string pair = std::string(key) + "=" + std::string(value) + LineBreak();
   if (const auto index = FindKey(section, key)) {
     const Line& line = lines_[*index];

@@ -16,11 +16,10 @@ using LeadBytePredicate = bool (*)(unsigned char);
 // not asked to change stays byte for byte.
 //
 // Lines end at CR LF, LF or CR; tab, vertical tab, form feed, ^Z and space are
-// blanks around section names, key names and values. Names compare without regard to ASCII case; the
-// first section of a name is the only one searched, and in it the first key of
-// a name wins. A file that starts with a UTF-8 byte-order mark holds UTF-8
-// texts; any other file is in the code page that `isLeadByte` describes.
-// Values go in and come out as bytes in the file's own encoding.
+// blanks around section names, key names and values. Names compare without regard to ASCII case;
+// the first section of a name is the only one searched, and in it the first key of a name wins. A
+// file that starts with a UTF-8 byte-order mark holds UTF-8 texts; any other file is in the code
+// page that `isLeadByte` describes. Values go in and come out as bytes in the file's own encoding.
 class IniDocument final {
  public:
   // The profile functions hand out at most this many characters of a value.
@@ -46,11 +45,11 @@ class IniDocument final {
 
  private:
   struct Line {
-    std::size_t begin;       // first byte after the leading blanks
-    std::size_t end;         // one past the last byte before the trailing blanks
-    std::size_t next;        // start of the following line
-    bool header;             // a "[name]" line
-    std::size_t nameBegin;   // section name, or key name without blanks
+    std::size_t begin;      // first byte after the leading blanks
+    std::size_t end;        // one past the last byte before the trailing blanks
+    std::size_t next;       // start of the following line
+    bool header;            // a "[name]" line
+    std::size_t nameBegin;  // section name, or key name without blanks
     std::size_t nameEnd;
     std::size_t valueBegin;  // after "=" and its blanks; npos when there is no "="
   };

@@ -46,11 +46,6 @@ std::optional<std::string> ReadWhole(const std::wstring& path, bool& missing) {
   return std::nullopt;
 }
 
-std::wstring FolderOf(const std::wstring& path) {
-  const std::size_t separator = path.find_last_of(L"\\/");
-  return separator == std::wstring::npos ? L"." : path.substr(0, separator + 1);
-}
-
 }  // namespace
 
 TIniFile::TIniFile(std::string path) : path_(std::move(path)), widePath_(ToWide(path_, CP_ACP)) {}
@@ -105,7 +100,7 @@ void TIniFile::UpdateFile() {
     Refuse();
   }
   if (content.document.Bytes() == content.original) return;
-  TemporaryFile replacement(FolderOf(widePath_));
+  TemporaryFile replacement(widePath_ + L".tmp");
   if (!replacement.Write(content.document.Bytes()) ||
       !replacement.Replace(widePath_, content.exists)) {
     Refuse();

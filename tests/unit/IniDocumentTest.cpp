@@ -71,10 +71,11 @@ TEST(IniDocumentTest, CutsValuesAtTheCharacterLimit) {
   const Case cases[] = {
       {"long", std::string(3000, 'a'), limit},
       {"quoted and fitting", "\"" + std::string(limit - 1, 'a') + "\"", limit - 1},
-      {"quoted, one too long: the functions drop a character", "\"" + std::string(limit, 'a') + "\"",
-       limit - 1},
+      {"quoted, one too long: the functions drop a character",
+       "\"" + std::string(limit, 'a') + "\"", limit - 1},
       {"quoted, longer: the quote is cut off", "\"" + std::string(limit + 1, 'a') + "\"", limit},
-      {"double-byte characters count once", [] {
+      {"double-byte characters count once",
+       [] {
          std::string text;
          for (int i = 0; i < 3000; ++i) text += "\x82\xA0";
          return text;
@@ -82,7 +83,8 @@ TEST(IniDocumentTest, CutsValuesAtTheCharacterLimit) {
        2 * limit},
   };
   for (const Case& test : cases) {
-    const auto value = ShiftJisDocument("[System]\r\nKey=" + test.value + "\r\n").Value("System", "Key");
+    const auto value =
+        ShiftJisDocument("[System]\r\nKey=" + test.value + "\r\n").Value("System", "Key");
     ASSERT_TRUE(value) << test.what;
     EXPECT_EQ(value->size(), test.expectedSize) << test.what;
   }
@@ -101,12 +103,16 @@ TEST(IniDocumentTest, ChangesOnlyTheValuesItIsGiven) {
   const WriteCase cases[] = {
       {"a new file", "", "[System]\r\nA=1\r\nB=two\r\n"},
       {"values replaced in place, everything else kept",
-       "; notes\r\n\r\n[Other]\r\n  x = 1  \r\n\r\n[ S ]\r\n[System]\r\nb = old  \r\nMine=1\r\na=\r\n",
-       "; notes\r\n\r\n[Other]\r\n  x = 1  \r\n\r\n[ S ]\r\n[System]\r\nb = two  \r\nMine=1\r\na=1\r\n"},
+       "; notes\r\n\r\n[Other]\r\n  x = 1  \r\n\r\n[ S ]\r\n[System]\r\nb = old  "
+       "\r\nMine=1\r\na=\r\n",
+       "; notes\r\n\r\n[Other]\r\n  x = 1  \r\n\r\n[ S ]\r\n[System]\r\nb = two  "
+       "\r\nMine=1\r\na=1\r\n"},
       {"missing keys after the section's last line, before blank lines",
-       "[System]\r\nMine=1\r\n\r\n[Other]\r\n", "[System]\r\nMine=1\r\nA=1\r\nB=two\r\n\r\n[Other]\r\n"},
+       "[System]\r\nMine=1\r\n\r\n[Other]\r\n",
+       "[System]\r\nMine=1\r\nA=1\r\nB=two\r\n\r\n[Other]\r\n"},
       {"a key without equals sign takes one", "[System]\r\nA\r\n", "[System]\r\nA=1\r\nB=two\r\n"},
-      {"a missing section goes at the end", "[Other]\r\nx=1", "[Other]\r\nx=1\r\n[System]\r\nA=1\r\nB=two\r\n"},
+      {"a missing section goes at the end", "[Other]\r\nx=1",
+       "[Other]\r\nx=1\r\n[System]\r\nA=1\r\nB=two\r\n"},
       {"LF files get LF lines", "[System]\nMine=1\n", "[System]\nMine=1\nA=1\nB=two\n"},
       {"the byte-order mark stays", "\xEF\xBB\xBF[System]\r\nA=0\r\n",
        "\xEF\xBB\xBF[System]\r\nA=1\r\nB=two\r\n"},

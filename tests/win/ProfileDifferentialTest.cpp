@@ -37,7 +37,8 @@ const std::vector<CorpusFile>& Corpus() {
       {"ordinary",
        "[System]\r\nLastPositX=300\r\nLastPositY=-20\r\nDispFontName=Courier New\r\n"
        "DispFontSize=16\r\nDispFontColor=clRed\r\nDispFontStyle=3\r\nDispFormat=1\r\n"},
-      {"blanks", "\r\n  [System]  \r\n\t DispFontSize \t=\t 16 \t\r\n\r\nDispFontName =  a  b  \r\n"},
+      {"blanks",
+       "\r\n  [System]  \r\n\t DispFontSize \t=\t 16 \t\r\n\r\nDispFontName =  a  b  \r\n"},
       {"ideographic space", "[System]\r\nDispFontName=　ＭＳ　ゴシック　\r\nDispFontSize=　16\r\n"},
       {"quotes",
        "[System]\r\nDispFontName=\"Courier New\"\r\nDispFontColor='clRed'\r\nLastPositX=\"1'\r\n"
@@ -48,7 +49,8 @@ const std::vector<CorpusFile>& Corpus() {
       {"case", "[sYsTeM]\r\ndispfontname=lower\r\nDISPFONTCOLOR=CLRED\r\n"},
       {"blanks inside brackets", "[ System ]\r\nDispFontSize=20\r\n[System]\r\nDispFormat=1\r\n"},
       {"odd headers",
-       "[System] ; mine\r\nDispFontSize=20\r\n[System\r\nDispFormat=1\r\n[Sys]tem]\r\nLastPositX=5\r\n"},
+       "[System] ; "
+       "mine\r\nDispFontSize=20\r\n[System\r\nDispFormat=1\r\n[Sys]tem]\r\nLastPositX=5\r\n"},
       {"comments and lines without equals",
        "; top\r\n[System]\r\n;DispFontSize=99\r\njust words\r\nDispFontName\r\nDispFontColor =\r\n"
        "DispFontStyle=1\r\n"},
@@ -67,18 +69,17 @@ const std::vector<CorpusFile>& Corpus() {
       {"the last bracket ends a header",
        "[System]x]\r\nDispFontSize=20\r\n[System]\r\nDispFormat=1\r\n"},
       {"long value", "[System]\r\nDispFontName=" + std::string(5000, 'A') + "\r\n"},
-      {"long quoted values",
-       "[System]\r\nDispFontName=\"" + std::string(2046, 'a') + "\"\r\nDispFontColor=\"" +
-           std::string(2047, 'b') + "\"\r\nLastPositX=\"" + std::string(2048, 'c') + "\"\r\n"},
-      {"long Shift-JIS value",
-       "[System]\r\nDispFontName=" + Repeated("あ", 1500) + "\r\nDispFontColor=a" +
-           Repeated("あ", 1100) + "\r\n"},
+      {"long quoted values", "[System]\r\nDispFontName=\"" + std::string(2046, 'a') +
+                                 "\"\r\nDispFontColor=\"" + std::string(2047, 'b') +
+                                 "\"\r\nLastPositX=\"" + std::string(2048, 'c') + "\"\r\n"},
+      {"long Shift-JIS value", "[System]\r\nDispFontName=" + Repeated("あ", 1500) +
+                                   "\r\nDispFontColor=a" + Repeated("あ", 1100) + "\r\n"},
   };
   return corpus;
 }
 
-const char* const kKeys[] = {"LastPositX",    "LastPositY",    "DispFormat", "DispFontName",
-                             "DispFontSize",  "DispFontColor", "DispFontStyle"};
+const char* const kKeys[] = {"LastPositX",   "LastPositY",    "DispFormat",   "DispFontName",
+                             "DispFontSize", "DispFontColor", "DispFontStyle"};
 
 class ProfileDifferentialTest : public ::testing::Test {
  protected:
@@ -163,8 +164,8 @@ TEST_F(ProfileDifferentialTest, TheSystemReadsWhatWeWroteAndForeignLinesStay) {
     }
     const std::string saved = Read(path);
     const std::pair<const char*, std::string> expected[] = {
-        {"LastPositX", "-12"},   {"LastPositY", "345"},  {"DispFontName", face},
-        {"DispFontSize", "18"},  {"DispFontColor", "clLime"}, {"DispFontStyle", "1"},
+        {"LastPositX", "-12"},  {"LastPositY", "345"},       {"DispFontName", face},
+        {"DispFontSize", "18"}, {"DispFontColor", "clLime"}, {"DispFontStyle", "1"},
         {"DispFormat", "1"}};
     for (const auto& [key, value] : expected) {
       EXPECT_EQ(SystemRead(path, key), value) << file.name << ", " << key;
