@@ -1,6 +1,7 @@
 // Looks at and pokes the windows of a running program for the end-to-end
 // tests: `probe text TITLE`, `probe rect TITLE`, `probe client TITLE`,
-// `probe close TITLE`, and `probe menu` for the open popup menu's bounds.
+// `probe close TITLE`, `probe endsession TITLE` (the messages of a log-off),
+// and `probe menu` for the open popup menu's bounds.
 // Output is in the system code page.
 #include <windows.h>
 
@@ -37,7 +38,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc < 3) {
-    std::fprintf(stderr, "usage: probe text|rect|client|close TITLE, or probe menu\n");
+    std::fprintf(stderr, "usage: probe text|rect|client|close|endsession TITLE, or probe menu\n");
     return 2;
   }
   const HWND window = FindTopLevel(argv[2]);
@@ -60,6 +61,10 @@ int main(int argc, char** argv) {
                 origin.y + client.bottom);
   } else if (std::strcmp(argv[1], "close") == 0) {
     PostMessageA(window, WM_CLOSE, 0, 0);
+  } else if (std::strcmp(argv[1], "endsession") == 0) {
+    const LRESULT mayEnd = SendMessageA(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+    std::printf("%s\n", mayEnd ? "may end" : "refused");
+    if (mayEnd) SendMessageA(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
   } else {
     return 2;
   }
