@@ -2,8 +2,9 @@
 # Killing the clock at random moments while it saves the place of a drag never
 # leaves a cut or empty settings file: after every kill the file holds either
 # the old place or the new one and every other byte as it was, and the next
-# start opens the clock at that place. Run on an ordinary file and on one of
-# about 2 MB, whose save takes longest.
+# start opens the clock at that place; another program reading the file all
+# the while never finds it missing or empty. Run on an ordinary file and on
+# one of about 2 MB, whose save takes longest.
 set -u
 . "$(dirname "$0")/../harness/clock-e2e.sh"
 e2e_setup "$1" "$2"
@@ -75,6 +76,11 @@ run_kills() {
   settings="$folder/zuvirozo.ini"
   cp "$original" "$settings"
   local started=$SECONDS
+  # Another program reads the file all along: it must never find it missing
+  # or empty.
+  local seen="$VANTREL_SCRATCH/reader-$RANDOM.txt"
+  (while :; do [ -s "$settings" ] || echo "missing or empty" >>"$seen"; sleep 0.002; done) &
+  local reader=$!
   for i in $(seq 1 "$KILLS"); do
     place=$(place_in "$settings")
     x=${place%,*}
@@ -115,9 +121,12 @@ run_kills() {
       cp "$original" "$settings"
     fi
   done
+  kill "$reader"
+  wait "$reader" 2>/dev/null
   echo "$name: $KILLS kills in $((SECONDS - started)) s: old file $old_kept, new file $new_kept, broken $broken, failed starts $refused"
   e2e_check "$name: every kill left the old or the new file, whole" test "$broken" = 0
   e2e_check "$name: every start after a kill worked" test "$refused" = 0
+  e2e_check "$name: a reader never found the file missing or empty" test ! -s "$seen"
   e2e_check "$name: kills hit before and after the replacement" test "$old_kept" -gt 0 -a "$new_kept" -gt 0
   e2e_check "$name: at most the one temporary file is left" \
     test "$(find "$folder" -name 'zuvirozo.ini.*' | wc -l)" -le 1
