@@ -35,15 +35,22 @@ IniDocument::IniDocument(std::string bytes, LeadBytePredicate isLeadByte)
 
 std::size_t IniDocument::CharacterLength(std::size_t at) const {
   const auto byte = static_cast<unsigned char>(bytes_[at]);
-  const std::size_t length = utf8_ ? Utf8Length(byte) : (isLeadByte_(byte) ? 2 : 1);
-  return std::min(length, bytes_.size() - at);
+  if (!utf8_) return isLeadByte_(byte) && at + 1 < bytes_.size() ? 2 : 1;
+  // A broken UTF-8 sequence ends where its continuation bytes end.
+  std::size_t length = 1;
+  while (length < Utf8Length(byte) && at + length < bytes_.size() &&
+         (static_cast<unsigned char>(bytes_[at + length]) & 0xC0) == 0x80) {
+    ++length;
+  }
+  return length;
 }
 
 void IniDocument::Parse() {
   lines_.clear();
+  endsInLoneLeadByte_ = false;
   std::size_t at = textBegin_;
   while (at < bytes_.size()) {
-    Line line{at, at, at, false, at, at, std::string::npos};
+    Line line{at, at, at, false, false, at, at, std::string::npos};
     bool leading = true;
     std::size_t equals = std::string::npos;
     std::size_t lastBracket = std::string::npos;
@@ -52,9 +59,12 @@ void IniDocument::Parse() {
     while (at < bytes_.size()) {
       const std::size_t length = CharacterLength(at);
       const char byte = bytes_[at];
+      endsInLoneLeadByte_ =
+          !utf8_ && at + 1 == bytes_.size() && isLeadByte_(static_cast<unsigned char>(byte));
       at += length;
       if (length == 1 && (byte == '\n' || byte == '\r')) {
         if (byte == '\r' && at < bytes_.size() && bytes_[at] == '\n') ++at;
+        line.broken = true;
         break;
       }
       if (length == 1 && IsBlank(byte)) {
@@ -169,9 +179,13 @@ std::string IniDocument::LineBreak() const {
 }
 
 void IniDocument::InsertLines(std::size_t at, const std::string& lines) {
-  const bool needsBreak =
-      at == bytes_.size() && at > textBegin_ && bytes_[at - 1] != '\n' && bytes_[at - 1] != '\r';
-  bytes_.insert(at, needsBreak ? LineBreak() + lines : lines);
+  std::string text = lines;
+  if (at == bytes_.size() && !lines_.empty() && !lines_.back().broken) {
+    // A lead byte alone at the end takes the first line end for its second
+    // byte, as the system reads it: a second one ends the line.
+    text = (endsInLoneLeadByte_ ? LineBreak() + LineBreak() : LineBreak()) + text;
+  }
+  bytes_.insert(at, text);
   Parse();
 }
 

@@ -48,6 +48,7 @@ class IniDocument final {
     std::size_t begin;      // first byte after the leading blanks
     std::size_t end;        // one past the last byte before the trailing blanks
     std::size_t next;       // start of the following line
+    bool broken;            // ended by a line end, not by the end of the file
     bool header;            // a "[name]" line
     std::size_t nameBegin;  // section name, or key name without blanks
     std::size_t nameEnd;
@@ -67,6 +68,7 @@ class IniDocument final {
   LeadBytePredicate isLeadByte_;
   bool utf8_ = false;
   std::size_t textBegin_ = 0;
+  bool endsInLoneLeadByte_ = false;
   std::vector<Line> lines_;
 };
 

@@ -120,6 +120,10 @@ TEST(IniDocumentTest, ChangesOnlyTheValuesItIsGiven) {
       {"only the first section of a name", "[System]\r\n[System]\r\nA=0\r\n",
        "[System]\r\nA=1\r\nB=two\r\n[System]\r\nA=0\r\n"},
       {"CR files get CR lines", "[System]\rA=0\r", "[System]\rA=1\rB=two\r"},
+      {"a lead byte alone at the end keeps its own line", "[Other]\nx=\x83",
+       "[Other]\nx=\x83\n\n[System]\nA=1\nB=two\n"},
+      {"a broken UTF-8 sequence takes no line end", "\xEF\xBB\xBF[System]\r\nA=\xE6\r\nB=0\r\n",
+       "\xEF\xBB\xBF[System]\r\nA=1\r\nB=two\r\n"},
   };
   for (const WriteCase& test : cases) {
     IniDocument document = ShiftJisDocument(test.before);

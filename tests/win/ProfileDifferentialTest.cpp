@@ -68,6 +68,9 @@ const std::vector<CorpusFile>& Corpus() {
        "[Systemゾ]\r\nDispFontSize=20\r\n[System]\r\nDispFontName=ゾ]\r\nDispFontColor=ソ\r\n"},
       {"the last bracket ends a header",
        "[System]x]\r\nDispFontSize=20\r\n[System]\r\nDispFormat=1\r\n"},
+      {"a lead byte alone at the end", "[Other]\nx=\x83"},
+      {"a broken UTF-8 sequence",
+       "\xEF\xBB\xBF[System]\r\nDispFontName=\xE6\r\nDispFontSize=20\r\n"},
       {"long value", "[System]\r\nDispFontName=" + std::string(5000, 'A') + "\r\n"},
       {"long quoted values", "[System]\r\nDispFontName=\"" + std::string(2046, 'a') +
                                  "\"\r\nDispFontColor=\"" + std::string(2047, 'b') +
@@ -124,7 +127,8 @@ TEST_F(ProfileDifferentialTest, ReadsWhatTheSystemReads) {
 }
 
 // The file's lines without their line ends (CR LF, LF or CR), leaving out the
-// lines of the program's keys and the header a save may add.
+// lines of the program's keys, the header a save may add and the empty lines
+// at the end, where a save may add a line end.
 std::vector<std::string> ForeignLines(const std::string& content) {
   std::vector<std::string> lines;
   std::size_t begin = 0;
@@ -142,6 +146,7 @@ std::vector<std::string> ForeignLines(const std::string& content) {
     for (const char* key : kKeys) owned = owned || lstrcmpiA(name.c_str(), key) == 0;
     if (!owned) lines.push_back(line);
   }
+  while (!lines.empty() && lines.back().empty()) lines.pop_back();
   return lines;
 }
 
