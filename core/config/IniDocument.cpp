@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "framework/AsciiCase.h"
+
 namespace vantrel {
 namespace {
 
@@ -10,10 +12,6 @@ constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 // The blanks of the profile functions: ASCII white space and ^Z, the end mark
 // of old DOS files.
 bool IsBlank(char byte) { return (byte >= '\t' && byte <= '\r') || byte == ' ' || byte == 0x1A; }
-
-char AsciiLower(char byte) {
-  return byte >= 'A' && byte <= 'Z' ? static_cast<char>(byte + 32) : byte;
-}
 
 bool IsQuote(char byte) { return byte == '"' || byte == '\''; }
 
@@ -100,11 +98,7 @@ void IniDocument::Parse() {
 bool IniDocument::NameIs(const Line& line, std::string_view name) const {
   std::string_view stored(bytes_.data() + line.nameBegin, line.nameEnd - line.nameBegin);
   stored = stored.substr(0, stored.find('\0'));  // the functions see a C string
-  if (stored.size() != name.size()) return false;
-  for (std::size_t i = 0; i < name.size(); ++i) {
-    if (AsciiLower(stored[i]) != AsciiLower(name[i])) return false;
-  }
-  return true;
+  return EqualsIgnoringAsciiCase(stored, name);
 }
 
 std::optional<std::pair<std::size_t, std::size_t>> IniDocument::FindSection(
