@@ -7,6 +7,10 @@ if(NOT MSVC)
   add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--gc-sections
                    $<$<CONFIG:Release>:-s>)
 endif()
+if(MSVC)
+  # The manifest is a resource of its own (src/forms/Manifest.rc).
+  add_link_options(/MANIFEST:NO)
+endif()
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX STRICT _WIN32_WINNT=0x0501 WINVER=0x0501)
 
 file(GLOB_RECURSE VANTREL_WIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
@@ -76,3 +80,7 @@ foreach(test_script ${VANTREL_E2E_TESTS})
   # A script that cannot run on this machine exits with 77 and counts as skipped.
   set_tests_properties(e2e.${test_name} PROPERTIES TIMEOUT 400 RUN_SERIAL ON SKIP_RETURN_CODE 77)
 endforeach()
+
+# The application manifest, read back out of the built program.
+add_test(NAME manifest COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/manifest/check_manifest.py
+                               $<TARGET_FILE:Vantrel>)
