@@ -6,14 +6,30 @@
 #include "framework/Application.h"
 #include "framework/HyperlinkLabel.h"
 #include "framework/IconPicture.h"
-#include "framework/ScreenFontHeight.h"
+#include "Main/ClockSizeRules.h"
 #include "framework/ShadowLabel.h"
 #include "framework/SkinnedButton.h"
 #include "framework/StripedPanel.h"
 #include "framework/TaskWindowLock.h"
+#include "framework/WindowDpi.h"
 
 namespace vantrel {
 namespace {
+
+// Defined from Windows 8.1 on: the dialog's monitor changed its DPI, or the
+// dialog moved to a monitor with another.
+constexpr UINT kDpiChangedMessage = 0x02E0;
+
+// Windows 10 scales dialogs by itself when their DPI changes, from dialog
+// units that our templates don't use: the dialog lays itself out instead.
+void TurnOffSystemDialogScaling(HWND dialog) {
+  using SetBehaviorFunction = BOOL(WINAPI*)(HWND, int, int);
+  constexpr int kDisableAll = 1;
+  const HMODULE user32 = GetModuleHandleA("user32.dll");
+  const auto setBehavior = reinterpret_cast<SetBehaviorFunction>(reinterpret_cast<void*>(
+      user32 ? GetProcAddress(user32, "SetDialogDpiChangeBehavior") : nullptr));
+  if (setBehavior) setBehavior(dialog, kDisableAll, kDisableAll);
+}
 
 // Hides the dialog when a modal run ends, however it ends.
 class ModalRunEnd final {
@@ -35,7 +51,7 @@ class ModalRunEnd final {
 
 DialogForm::DialogForm(Component* owner, int templateId,
                        std::initializer_list<ControlRegistration> controlClasses)
-    : Component(owner) {
+    : Component(owner), layout_(GetModuleHandleA(nullptr), templateId) {
   for (ControlRegistration registration :
        {&StripedPanel::Register, &ShadowLabel::Register, &SkinnedButton::Register,
         &HyperlinkLabel::Register, &IconPicture::Register}) {
@@ -44,14 +60,13 @@ DialogForm::DialogForm(Component* owner, int templateId,
   for (ControlRegistration registration : controlClasses) registration();
 
   const HINSTANCE module = GetModuleHandleA(nullptr);
-  const DialogLayout layout(module, templateId);
   handle_ = CreateDialogParamA(module, MAKEINTRESOURCEA(templateId), App().Handle(),
                                &DialogForm::Procedure, reinterpret_cast<LPARAM>(this));
   if (!handle_) {
     throw Exception("Dialog " + std::to_string(templateId) + " could not be created");
   }
-  layout.ApplyTo(handle_);
-  if (layout.Font()) ApplyFont(*layout.Font());
+  TurnOffSystemDialogScaling(handle_);
+  LayOut(WindowDpi(handle_));
   // Like every window of the program, the title bar shows the program icon
   // (shared icons: the system frees them).
   for (const auto& [size, metric] : {std::pair{ICON_SMALL, SM_CXSMICON}, {ICON_BIG, SM_CXICON}}) {
@@ -62,9 +77,15 @@ DialogForm::DialogForm(Component* owner, int templateId,
   }
 }
 
-void DialogForm::ApplyFont(const DialogLayout::FontSpec& spec) {
+void DialogForm::LayOut(int dpi) {
+  layout_.ApplyTo(handle_, dpi);
+  if (layout_.Font()) ApplyFont(*layout_.Font(), dpi);
+  RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void DialogForm::ApplyFont(const DialogLayout::FontSpec& spec, int dpi) {
   LOGFONTW font{};
-  font.lfHeight = -ScreenFontHeight(spec.pointSize);
+  font.lfHeight = -CharacterHeightForPoints(spec.pointSize, dpi);
   font.lfWeight = spec.weight;
   font.lfItalic = spec.italic;
   font.lfCharSet = spec.charset;
@@ -141,6 +162,13 @@ void DialogForm::Close() {
 
 bool DialogForm::DialogMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
   switch (message) {
+    case kDpiChangedMessage: {
+      const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+      LayOut(HIWORD(wParam));
+      SetPlace(suggested.left, suggested.top);
+      result = TRUE;
+      return true;
+    }
     case WM_CLOSE:  // the close box and Alt+F4
       Close();
       result = TRUE;

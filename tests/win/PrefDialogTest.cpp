@@ -235,19 +235,23 @@ TEST_F(PrefDialog, OkWritesAllSevenKeysWithTheSizeAsTyped) {
   EXPECT_EQ(ReadSettings(), expected);
 }
 
-TEST_F(PrefDialog, AFaceThatIsNotInstalledLeavesFaceAndSizeEmpty) {
+TEST_F(PrefDialog, WithAFaceThatIsNotInstalledOkKeepsTheClockAsItWas) {
   TPrefFrm& dialog = Open(Settings(0, "No Such Face", 14, "clWhite", 2));
   EXPECT_EQ(dialog.fontName->GetSelectedFont(), "");
   EXPECT_EQ(dialog.sizeFont->Text(), "");
   EXPECT_EQ(dialog.sizeFont->ItemCount(), 0);
   SendMessageA(dialog.sizeFont->Edit(), WM_CHAR, '9', 0);
   EXPECT_EQ(dialog.sizeFont->Text(), "");
+  const int height = MainFrm->timeText->Height();
+  RemoveSettings();
   dialog.HSNeoBtn1Click();
-  EXPECT_EQ(MainFrm->dispFontName, "");
-  EXPECT_EQ(MainFrm->dispFontSize, -1);
+  // The empty boxes keep the clock's face and size, on screen and in the file.
+  EXPECT_EQ(MainFrm->dispFontName, "No Such Face");
+  EXPECT_EQ(MainFrm->dispFontSize, 14);
+  EXPECT_EQ(MainFrm->timeText->Height(), height);
   const std::string saved = ReadSettings();
-  EXPECT_NE(saved.find("DispFontName=\r\n"), std::string::npos) << saved;
-  EXPECT_NE(saved.find("DispFontSize=-1\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("DispFontName=No Such Face\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("DispFontSize=14\r\n"), std::string::npos) << saved;
 }
 
 TEST_F(PrefDialog, ASizeTheFaceDoesNotListLeavesTheSizeEmpty) {
@@ -255,8 +259,8 @@ TEST_F(PrefDialog, ASizeTheFaceDoesNotListLeavesTheSizeEmpty) {
   EXPECT_EQ(dialog.fontName->GetSelectedFont(), face_);
   EXPECT_EQ(dialog.sizeFont->Text(), "");
   EXPECT_EQ(dialog.sizeFont->ItemIndex(), -1);
-  dialog.CollectSettings();
-  EXPECT_EQ(MainFrm->dispFontSize, -1);
+  dialog.HSNeoBtn3Click();  // 更新 with the size box empty keeps the size
+  EXPECT_EQ(MainFrm->dispFontSize, 13);
 }
 
 TEST_F(PrefDialog, ApplyThenCancelKeepsTheNewLookWithoutSaving) {
@@ -303,8 +307,8 @@ TEST_F(PrefDialog, WithoutAColourOkReportsTheEmptyNameAndStaysOpen) {
     EXPECT_EQ(dialog.GetModalResult(), ModalResult::None);  // still open
     EXPECT_EQ(ReadSettings(), stored);                      // nothing saved
     // All five fields are changed by then.
-    EXPECT_EQ(MainFrm->dispFontName, "");
-    EXPECT_EQ(MainFrm->dispFontSize, -1);
+    EXPECT_EQ(MainFrm->dispFontName, face_);  // the empty boxes keep face and size
+    EXPECT_EQ(MainFrm->dispFontSize, 12);
     EXPECT_EQ(MainFrm->dispFontColor, "");
     dialog.colorFont->SetItemIndex(15);
     dialog.fontName->SetSelectedFont(face_);
@@ -359,9 +363,10 @@ TEST_F(PrefDialog, OpensBelowTheClockWithinTheScreen) {
     EXPECT_EQ(dialog.Top() + dialog.Height(), screenHeight);
   }
   {
-    TPrefFrm& dialog = Open("[System]\r\nLastPositX=-500\r\nLastPositY=-300\r\n");
+    // A clock partly off the left edge (one wholly off would be brought back).
+    TPrefFrm& dialog = Open("[System]\r\nLastPositX=-50\r\nLastPositY=100\r\n");
     EXPECT_EQ(dialog.Left(), 0);
-    EXPECT_EQ(dialog.Top(), 0);
+    EXPECT_EQ(dialog.Top(), MainFrm->Top() + MainFrm->Height());
   }
 }
 
