@@ -58,6 +58,14 @@ foreach(test_source ${VANTREL_WIN_TESTS})
                    $<TARGET_FILE:${test_name}>)
   set_tests_properties(wine.${test_name} PROPERTIES TIMEOUT 400 RUN_SERIAL ON)
 endforeach()
+# The dialogs' layout once more at 150 % and 200 %, each in a prefix of its own.
+foreach(dpi 144 192)
+  add_test(NAME wine.DialogScalingTest.dpi${dpi}
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/harness/run-wine-test.sh ${CMAKE_BINARY_DIR}
+                   $<TARGET_FILE:DialogScalingTest>)
+  set_tests_properties(wine.DialogScalingTest.dpi${dpi} PROPERTIES TIMEOUT 400 RUN_SERIAL ON
+                       ENVIRONMENT VANTREL_DPI=${dpi})
+endforeach()
 
 # Small console tools that the end-to-end tests use to look at the program's windows.
 file(GLOB VANTREL_TEST_TOOLS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/tools/*.cpp)

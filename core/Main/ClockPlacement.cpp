@@ -33,8 +33,7 @@ int Within(int start, int length, int low, int high) {
 
 ScreenPosition ReachableClockPosition(const WindowBounds& clock,
                                       const std::vector<MonitorArea>& monitors) {
-  const ScreenArea area{clock.left, clock.top, clock.left + clock.width,
-                        clock.top + clock.height};
+  const ScreenArea area{clock.left, clock.top, clock.left + clock.width, clock.top + clock.height};
   const ScreenPosition unchanged{clock.left, clock.top};
   if (monitors.empty()) return unchanged;
   const auto visible = [&](const MonitorArea& monitor) { return Overlaps(area, monitor.bounds); };

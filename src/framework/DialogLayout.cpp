@@ -110,9 +110,11 @@ void DialogLayout::ApplyTo(HWND dialog, int dpi) const {
   for (const Item& item : items_) {
     const HWND control = GetDlgItem(dialog, item.id);
     if (!control) continue;
-    SetWindowPos(control, nullptr, scaled(item.bounds.left), scaled(item.bounds.top),
-                 scaled(item.bounds.right - item.bounds.left),
-                 scaled(item.bounds.bottom - item.bounds.top), SWP_NOZORDER | SWP_NOACTIVATE);
+    // Edges scaled, not sizes: controls that meet at 96 dpi still meet.
+    const int left = scaled(item.bounds.left);
+    const int top = scaled(item.bounds.top);
+    SetWindowPos(control, nullptr, left, top, scaled(item.bounds.right) - left,
+                 scaled(item.bounds.bottom) - top, SWP_NOZORDER | SWP_NOACTIVATE);
   }
   // The frame keeps its size; the client area gets the template's.
   RECT window;

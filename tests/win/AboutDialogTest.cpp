@@ -165,7 +165,7 @@ TEST_F(AboutDialogTest, IsBuiltFromItsStoredLayout) {
       {about_->AdvPanel1->Handle(), {0, 0, 420, 101}, ""},
       {about_->Image1->Handle(), {8, 8, 40, 40}, "#1"},
       {about_->LMDSimpleLabel1->Handle(), {48, 8, 193, 23}, "Vantrel Version"},
-      {about_->strVers->Handle(), {197, 9, 246, 24}, VANTREL_FILE_VERSION_TEXT},
+      {about_->strVers->Handle(), {197, 9, 247, 24}, VANTREL_FILE_VERSION_TEXT},
       {about_->LMDSimpleLabel3->Handle(), {64, 24, 417, 39}, VANTREL_COPYRIGHT},
       {about_->HTMLabel1->Handle(), {150, 44, 287, 61}, VANTREL_WEB_ADDRESS},
       {about_->HSNeoBtn1->Handle(), {192, 64, 264, 88}, "OK"},
