@@ -88,6 +88,14 @@ foreach(test_script ${VANTREL_E2E_TESTS})
   # A script that cannot run on this machine exits with 77 and counts as skipped.
   set_tests_properties(e2e.${test_name} PROPERTIES TIMEOUT 400 RUN_SERIAL ON SKIP_RETURN_CODE 77)
 endforeach()
+# The clock and the dialogs once more at 150 % and 200 %.
+foreach(dpi 144 192)
+  add_test(NAME e2e.scaling.dpi${dpi}
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/scaling.sh ${CMAKE_BINARY_DIR}
+                   $<TARGET_FILE:Vantrel>)
+  set_tests_properties(e2e.scaling.dpi${dpi} PROPERTIES TIMEOUT 400 RUN_SERIAL ON
+                       ENVIRONMENT VANTREL_DPI=${dpi})
+endforeach()
 
 # The application manifest, read back out of the built program.
 add_test(NAME manifest COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/manifest/check_manifest.py
