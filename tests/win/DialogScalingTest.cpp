@@ -18,6 +18,7 @@
 #include "framework/Label.h"
 #include "framework/SelectedObject.h"
 #include "framework/ShadowLabel.h"
+#include "framework/SkinnedButton.h"
 #include "framework/StripedPanel.h"
 #include "framework/WindowDC.h"
 #include "framework/WindowDpi.h"
@@ -164,6 +165,53 @@ TEST_F(DialogScaling, TheClockFontFollowsTheDpi) {
   RestartClock();
   MainFrm = &Clock();
   EXPECT_EQ(Clock().timeText->Font().height, MulDiv(24, expectedDpi_, 72));
+}
+
+// WM_DPICHANGED, which Windows sends when a window moves to a monitor with
+// another DPI: Wine here has one DPI for all, so the test sends it.
+constexpr UINT kDpiChanged = 0x02E0;
+
+void SendDpiChange(HWND window, int dpi, RECT suggested) {
+  SendMessageA(window, kDpiChanged, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+}
+
+TEST_F(DialogScaling, TheClockFollowsAChangeOfDpiWithTheGrabPointUnderThePointer) {
+  WriteSettings("[System]\r\nLastPositX=100\r\nLastPositY=100\r\nDispFontSize=20\r\n");
+  RestartClock();
+  TMainFrm& clock = Clock();
+  const int doubled = 2 * expectedDpi_;
+  // Not dragged: the clock takes the place offered and the size of its new font.
+  SendDpiChange(clock.Hwnd(), doubled, {300, 200, 310, 210});
+  EXPECT_EQ(clock.timeText->Font().height, MulDiv(20, doubled, 72));
+  EXPECT_EQ(clock.Left(), 300);
+  EXPECT_EQ(clock.Top(), 200);
+  EXPECT_EQ(clock.Width(), clock.timeText->Width() + 10);
+  EXPECT_EQ(clock.Height(), clock.timeText->Height() + 1);
+  // Dragged: the grabbed spot, twice as far from the corner, stays under the pointer.
+  ASSERT_TRUE(SetCursorPos(500, 400));
+  clock.timeText2MouseDown(MouseButton::Left, 40, 12);
+  SendDpiChange(clock.Hwnd(), expectedDpi_, {0, 0, 10, 10});
+  EXPECT_EQ(clock.timeText->Font().height, MulDiv(20, expectedDpi_, 72));
+  EXPECT_EQ(clock.Left(), 500 - 20);
+  EXPECT_EQ(clock.Top(), 400 - 6);
+}
+
+TEST_F(DialogScaling, PreferencesLaysItselfOutAgainWhenTheDpiChanges) {
+  const TPrefFrm dialog(&application_);
+  const int doubled = 2 * expectedDpi_;
+  SendDpiChange(dialog.Handle(), doubled, {40, 30, 50, 40});
+  const SIZE client = ClientSize(dialog.Handle());
+  EXPECT_EQ(client.cx, ScaleForDpi(287, doubled));
+  EXPECT_EQ(client.cy, ScaleForDpi(207, doubled));
+  EXPECT_EQ(dialog.Left(), 40);
+  EXPECT_EQ(dialog.Top(), 30);
+  const RECT ok = BoundsInParent(dialog.HSNeoBtn1->Handle());
+  EXPECT_EQ(ok.left, ScaleForDpi(208, doubled));
+  EXPECT_EQ(ok.bottom, ScaleForDpi(200, doubled));
+  LOGFONTA font{};
+  GetObjectA(reinterpret_cast<HFONT>(SendMessageA(dialog.Handle(), WM_GETFONT, 0, 0)), sizeof font,
+             &font);
+  EXPECT_EQ(-font.lfHeight, MulDiv(9, doubled, 72));
 }
 
 }  // namespace
