@@ -1,5 +1,6 @@
 #include "framework/DialogForm.h"
 
+#include <tuple>
 #include <utility>
 
 #include "forms/ResourceIds.h"
@@ -67,19 +68,23 @@ DialogForm::DialogForm(Component* owner, int templateId,
   }
   TurnOffSystemDialogScaling(handle_);
   LayOut(WindowDpi(handle_));
-  // Like every window of the program, the title bar shows the program icon
-  // (shared icons: the system frees them).
-  for (const auto& [size, metric] : {std::pair{ICON_SMALL, SM_CXSMICON}, {ICON_BIG, SM_CXICON}}) {
-    const int pixels = GetSystemMetrics(metric);
-    SendMessageA(handle_, WM_SETICON, size,
-                 reinterpret_cast<LPARAM>(LoadImageA(module, MAKEINTRESOURCEA(IDI_MAINICON),
-                                                     IMAGE_ICON, pixels, pixels, LR_SHARED)));
-  }
 }
 
 void DialogForm::LayOut(int dpi) {
   layout_.ApplyTo(handle_, dpi);
   if (layout_.Font()) ApplyFont(*layout_.Font(), dpi);
+  // Like every window of the program, the title bar shows the program icon,
+  // at the sizes for this DPI.
+  for (auto& [icon, kind, pixels] :
+       {std::tuple<OwnedIcon&, WPARAM, int>{smallIcon_, ICON_SMALL, 16},
+        {bigIcon_, ICON_BIG, 32}}) {
+    const int size = ScaleForDpi(pixels, dpi);
+    OwnedIcon loaded(
+        static_cast<HICON>(LoadImageA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_MAINICON),
+                                      IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
+    SendMessageA(handle_, WM_SETICON, kind, reinterpret_cast<LPARAM>(loaded.Get()));
+    icon = std::move(loaded);  // the one the window showed until now goes
+  }
   RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 

@@ -9,6 +9,7 @@
 #include "framework/DialogLayout.h"
 #include "framework/Exception.h"
 #include "framework/GdiObject.h"
+#include "framework/OwnedIcon.h"
 
 namespace vantrel {
 
@@ -75,6 +76,9 @@ class DialogForm : public Component {
   // The template's font as it asks for it, character set included (the
   // system's dialog manager may ignore that); given to every control.
   GdiObject<HFONT> font_;
+  // The title bar's icons; the window only borrows them.
+  OwnedIcon smallIcon_;
+  OwnedIcon bigIcon_;
   DialogLayout layout_;
   HWND handle_ = nullptr;
   Position position_ = Position::Designed;

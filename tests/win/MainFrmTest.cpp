@@ -65,6 +65,24 @@ TEST_F(MainFrmTest, AClockPartlyOnTheScreenStaysWhereItIs) {
   EXPECT_EQ(clock.PlaceToSave(), (ScreenPosition{-20, -5}));
 }
 
+TEST_F(MainFrmTest, ADisplayChangeBringsTheClockBackAndADragSavesItsNewPlace) {
+  WriteSettings("[System]\r\nLastPositX=100\r\nLastPositY=100\r\n");
+  TMainFrm& clock = Clock();
+  // Where a monitor was that is gone now.
+  clock.SetBounds(4000, 300, clock.Width(), clock.Height());
+  SendMessageA(clock.Hwnd(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1280, 800));
+  RECT work{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  EXPECT_EQ(clock.Left(), work.right - clock.Width());
+  EXPECT_EQ(clock.Top(), 300);
+  EXPECT_EQ(clock.PlaceToSave(), (ScreenPosition{4000, 300}));
+  clock.timeText2MouseDown(MouseButton::Left, 5, 5);
+  clock.timeText2MouseUp(MouseButton::Left, 15, 5);
+  EXPECT_EQ(clock.PlaceToSave(), (ScreenPosition{clock.Left(), clock.Top()}));
+  EXPECT_NE(ReadSettings().find("LastPositX=" + std::to_string(clock.Left()) + "\r\n"),
+            std::string::npos);
+}
+
 TEST_F(MainFrmTest, DigitsInTheKeyColourStayVisible) {
   // The key pixel's own colour, and clNone itself, as the display colour.
   for (const char* color : {"197121", "clNone"}) {
