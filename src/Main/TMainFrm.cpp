@@ -41,10 +41,6 @@ std::string SettingsPath() { return SettingsPathForModule(ModulePath()); }
 
 constexpr char kDateAndTimeSettings[] = "control.exe timedate.cpl";
 
-// Defined from Windows 8.1 on: the window's monitor changed its DPI, or the
-// window moved to a monitor with another.
-constexpr UINT kDpiChangedMessage = 0x02E0;
-
 }  // namespace
 
 TMainFrm::TMainFrm(Component* owner) : TMainFrm(owner, SystemTimeSource::Instance()) {}

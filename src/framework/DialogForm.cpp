@@ -17,21 +17,6 @@
 namespace vantrel {
 namespace {
 
-// Defined from Windows 8.1 on: the dialog's monitor changed its DPI, or the
-// dialog moved to a monitor with another.
-constexpr UINT kDpiChangedMessage = 0x02E0;
-
-// Windows 10 scales dialogs by itself when their DPI changes, from dialog
-// units that our templates don't use: the dialog lays itself out instead.
-void TurnOffSystemDialogScaling(HWND dialog) {
-  using SetBehaviorFunction = BOOL(WINAPI*)(HWND, int, int);
-  constexpr int kDisableAll = 1;
-  const HMODULE user32 = GetModuleHandleA("user32.dll");
-  const auto setBehavior = reinterpret_cast<SetBehaviorFunction>(reinterpret_cast<void*>(
-      user32 ? GetProcAddress(user32, "SetDialogDpiChangeBehavior") : nullptr));
-  if (setBehavior) setBehavior(dialog, kDisableAll, kDisableAll);
-}
-
 // Hides the dialog when a modal run ends, however it ends.
 class ModalRunEnd final {
  public:

@@ -48,4 +48,12 @@ int WindowDpi(HWND window) {
 
 int ScaleForDpi(int pixels, int dpi) { return MulDiv(pixels, dpi, kLayoutDpi); }
 
+void TurnOffSystemDialogScaling(HWND dialog) {
+  using SetBehaviorFunction = BOOL(WINAPI*)(HWND, int, int);
+  static const auto setBehavior =
+      SystemFunction<SetBehaviorFunction>("user32.dll", "SetDialogDpiChangeBehavior");
+  constexpr int kDisableAll = 1;
+  if (setBehavior) setBehavior(dialog, kDisableAll, kDisableAll);
+}
+
 }  // namespace vantrel

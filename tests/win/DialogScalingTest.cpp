@@ -167,12 +167,11 @@ TEST_F(DialogScaling, TheClockFontFollowsTheDpi) {
   EXPECT_EQ(Clock().timeText->Font().height, MulDiv(24, expectedDpi_, 72));
 }
 
-// WM_DPICHANGED, which Windows sends when a window moves to a monitor with
-// another DPI: Wine here has one DPI for all, so the test sends it.
-constexpr UINT kDpiChanged = 0x02E0;
-
+// Windows sends it when a window moves to a monitor with another DPI; Wine
+// here has one DPI for all monitors, so the test sends it.
 void SendDpiChange(HWND window, int dpi, RECT suggested) {
-  SendMessageA(window, kDpiChanged, MAKEWPARAM(dpi, dpi), reinterpret_cast<LPARAM>(&suggested));
+  SendMessageA(window, kDpiChangedMessage, MAKEWPARAM(dpi, dpi),
+               reinterpret_cast<LPARAM>(&suggested));
 }
 
 TEST_F(DialogScaling, TheClockFollowsAChangeOfDpiWithTheGrabPointUnderThePointer) {
