@@ -7,6 +7,10 @@ if(NOT MSVC)
   add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--gc-sections
                    $<$<CONFIG:Release>:-s>)
 endif()
+if(MSVC)
+  # The manifest is a resource of its own (src/forms/Manifest.rc).
+  add_link_options(/MANIFEST:NO)
+endif()
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX STRICT _WIN32_WINNT=0x0501 WINVER=0x0501)
 
 file(GLOB_RECURSE VANTREL_WIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
@@ -54,6 +58,14 @@ foreach(test_source ${VANTREL_WIN_TESTS})
                    $<TARGET_FILE:${test_name}>)
   set_tests_properties(wine.${test_name} PROPERTIES TIMEOUT 400 RUN_SERIAL ON)
 endforeach()
+# The dialogs' layout once more at 150 % and 200 %, each in a prefix of its own.
+foreach(dpi 144 192)
+  add_test(NAME wine.DialogScalingTest.dpi${dpi}
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/harness/run-wine-test.sh ${CMAKE_BINARY_DIR}
+                   $<TARGET_FILE:DialogScalingTest>)
+  set_tests_properties(wine.DialogScalingTest.dpi${dpi} PROPERTIES TIMEOUT 400 RUN_SERIAL ON
+                       ENVIRONMENT VANTREL_DPI=${dpi})
+endforeach()
 
 # Small console tools that the end-to-end tests use to look at the program's windows.
 file(GLOB VANTREL_TEST_TOOLS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/tools/*.cpp)
@@ -76,3 +88,15 @@ foreach(test_script ${VANTREL_E2E_TESTS})
   # A script that cannot run on this machine exits with 77 and counts as skipped.
   set_tests_properties(e2e.${test_name} PROPERTIES TIMEOUT 400 RUN_SERIAL ON SKIP_RETURN_CODE 77)
 endforeach()
+# The clock and the dialogs once more at 150 % and 200 %.
+foreach(dpi 144 192)
+  add_test(NAME e2e.scaling.dpi${dpi}
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/scaling.sh ${CMAKE_BINARY_DIR}
+                   $<TARGET_FILE:Vantrel>)
+  set_tests_properties(e2e.scaling.dpi${dpi} PROPERTIES TIMEOUT 400 RUN_SERIAL ON
+                       ENVIRONMENT VANTREL_DPI=${dpi})
+endforeach()
+
+# The application manifest, read back out of the built program.
+add_test(NAME manifest COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/manifest/check_manifest.py
+                               $<TARGET_FILE:Vantrel>)
