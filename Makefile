@@ -54,6 +54,7 @@ test: all
 	@$(MAKE) --no-print-directory fuzz-build FUZZ_SECONDS=8
 	@bash scripts/check-format.sh
 	@bash scripts/check-binaries.sh $(WIN32_DIR)/Vantrel.exe $(WIN64_DIR)/Vantrel.exe
+	@python3 tests/manifest/check_manifest.py $(WIN32_DIR)/Vantrel.exe $(WIN64_DIR)/Vantrel.exe
 	@ctest --test-dir $(FUZZ_DIR) --output-on-failure
 	@ctest --test-dir $(NATIVE) --output-on-failure -j $(JOBS)
 	@$(WINE_CTEST)

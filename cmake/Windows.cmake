@@ -7,6 +7,10 @@ if(NOT MSVC)
   add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--gc-sections
                    $<$<CONFIG:Release>:-s>)
 endif()
+if(MSVC)
+  # The manifest is a resource of its own (src/forms/Manifest.rc).
+  add_link_options(/MANIFEST:NO)
+endif()
 # UNICODE: a Windows function named without its A or W takes wide texts.
 add_compile_definitions(WIN32_LEAN_AND_MEAN NOMINMAX STRICT UNICODE _UNICODE _WIN32_WINNT=0x0501
                         WINVER=0x0501)
@@ -56,6 +60,14 @@ foreach(test_source ${VANTREL_WIN_TESTS})
                    $<TARGET_FILE:${test_name}>)
   set_tests_properties(wine.${test_name} PROPERTIES TIMEOUT 400 RUN_SERIAL ON)
 endforeach()
+# The dialogs' layout once more at 150 % and 200 %, each in a prefix of its own.
+foreach(dpi 144 192)
+  add_test(NAME wine.DialogScalingTest.dpi${dpi}
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/harness/run-wine-test.sh ${CMAKE_BINARY_DIR}
+                   $<TARGET_FILE:DialogScalingTest>)
+  set_tests_properties(wine.DialogScalingTest.dpi${dpi} PROPERTIES TIMEOUT 400 RUN_SERIAL ON
+                       ENVIRONMENT VANTREL_DPI=${dpi})
+endforeach()
 
 # The programs whose texts reach the screen run once more under the ANSI code
 # pages 1252 and 65001 (a locale without one of its own); the tests above run
@@ -91,3 +103,15 @@ foreach(test_script ${VANTREL_E2E_TESTS})
   # A script that cannot run on this machine exits with 77 and counts as skipped.
   set_tests_properties(e2e.${test_name} PROPERTIES TIMEOUT 400 RUN_SERIAL ON SKIP_RETURN_CODE 77)
 endforeach()
+# The clock and the dialogs once more at 150 % and 200 %.
+foreach(dpi 144 192)
+  add_test(NAME e2e.scaling.dpi${dpi}
+           COMMAND bash ${CMAKE_SOURCE_DIR}/tests/e2e/scaling.sh ${CMAKE_BINARY_DIR}
+                   $<TARGET_FILE:Vantrel>)
+  set_tests_properties(e2e.scaling.dpi${dpi} PROPERTIES TIMEOUT 400 RUN_SERIAL ON
+                       ENVIRONMENT VANTREL_DPI=${dpi})
+endforeach()
+
+# The application manifest, read back out of the built program.
+add_test(NAME manifest COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/manifest/check_manifest.py
+                               $<TARGET_FILE:Vantrel>)

@@ -1,5 +1,7 @@
 #include "Main/DragTracker.h"
 
+#include <cmath>
+
 namespace vantrel {
 
 void DragTracker::Press(int x, int y) {
@@ -22,6 +24,15 @@ std::optional<Offset> DragTracker::Move(int x, int y) {
 Offset DragTracker::Release(int x, int y) {
   dragging_ = false;
   return {x - dragX_, y - dragY_};
+}
+
+void DragTracker::ScaleGrabPoint(int numerator, int denominator) {
+  if (denominator <= 0) return;
+  const auto scale = [&](int value) {
+    return static_cast<int>(std::lround(static_cast<double>(value) * numerator / denominator));
+  };
+  dragX_ = scale(dragX_);
+  dragY_ = scale(dragY_);
 }
 
 }  // namespace vantrel

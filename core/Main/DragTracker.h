@@ -23,6 +23,9 @@ class DragTracker final {
   // Ends the drag; the shift that puts the grab point under (x, y). A release
   // without a press uses the last grab point.
   Offset Release(int x, int y);
+  // The window was scaled by numerator / denominator under the pointer: the
+  // grab point follows, rounded to the nearest pixel.
+  void ScaleGrabPoint(int numerator, int denominator);
 
   bool dragging() const { return dragging_; }
   int moveCount() const { return moveCount_; }

@@ -9,4 +9,9 @@ Pixel PixelForColor(TColor color, const std::function<Pixel(int)>& systemColor) 
   return static_cast<Pixel>(color) & 0x00FFFFFFu;
 }
 
+TColor KeyColorForDigits(Pixel digits) {
+  constexpr Pixel kSpareKeyPixel = kNoneColorPixel ^ 0x00010000;
+  return digits == kNoneColorPixel ? static_cast<TColor>(kSpareKeyPixel) : clNone;
+}
+
 }  // namespace vantrel

@@ -16,14 +16,17 @@
 #include "config/TIniFile.h"
 #include "forms/ResourceIds.h"
 #include "framework/Application.h"
+#include "framework/ColorPixel.h"
 #include "framework/Label.h"
 #include "framework/ModulePath.h"
 #include "framework/PopupMenu.h"
-#include "framework/ScreenFontHeight.h"
+#include "framework/MonitorAreas.h"
 #include "framework/SystemTimeSource.h"
 #include "framework/Timer.h"
 #include "framework/TrayIcon.h"
 #include "framework/Utf8.h"
+#include "framework/Win32Color.h"
+#include "framework/WindowDpi.h"
 #include "tray/DateText.h"
 #include "version/TProjectRcVersion.h"
 
@@ -112,10 +115,13 @@ TMainFrm::TMainFrm(Component* owner, TimeSource& clock) : Win32Form(owner), cloc
   dispFontName.clear();
   dispFontColor.clear();
   LoadConfig();
+  fontDpi_ = WindowDpi(Hwnd());
   ApplyFont();
   UpdateTime();
   const Extent size = InitialClockSize({timeText->Width(), timeText->Height()});
   SetBounds(posX, posY, size.width, size.height);
+  KeepReachable();
+  if (const int dpi = WindowDpi(Hwnd()); dpi != fontDpi_) FollowDpi(dpi, Left(), Top());
   const auto version = std::make_unique<TProjectRcVersion>();
   version->GetFileVersion(versionText, sizeof versionText);  // stays empty when unreadable
 }
@@ -135,6 +141,12 @@ LRESULT TMainFrm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // Heard here rather than by a hidden window of its own, which would cost
   // the start-up a window.
   if (message == WM_SETTINGCHANGE) locale_.Refresh();
+  if (message == WM_DISPLAYCHANGE) KeepReachable();
+  if (message == kDpiChangedMessage) {
+    const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+    FollowDpi(HIWORD(wParam), suggested.left, suggested.top);
+    return 0;
+  }
   return Win32Form::WndProc(message, wParam, lParam);
 }
 
@@ -153,7 +165,7 @@ void TMainFrm::ApplyFont() {
   LabelFont font = timeText->Font();
   // As much of the name as a font description holds, in whole characters.
   if (!dispFontName.empty()) font.face = CutToUtf16Units(dispFontName, LF_FACESIZE - 1);
-  font.height = ScreenFontHeight(dispFontSize);
+  font.height = CharacterHeightForPoints(dispFontSize, fontDpi_);
   try {
     font.color = ColorFromName(dispFontColor);
   } catch (...) {
@@ -163,11 +175,48 @@ void TMainFrm::ApplyFont() {
   font.bold = dispFontStyle == 1 || dispFontStyle == 3;
   font.underline = dispFontStyle == 2 || dispFontStyle == 3;
   timeText->SetFont(font);
+  // The digits must never have the colour that is keyed out.
+  if (const TColor key = KeyColorForDigits(ColorRefFor(font.color));
+      key != LayeredForm1->ColorKey()) {
+    SetColor(key);
+    timeText->SetColor(key);
+    LayeredForm1->SetColorKey(key);
+  }
   const Extent grown =
       ClockSizeAfterFontChange({Width(), Height()}, {timeText->Width(), timeText->Height()});
   if (grown.width != Width() || grown.height != Height()) {
     SetBounds(Left(), Top(), grown.width, grown.height);
   }
+}
+
+void TMainFrm::FollowDpi(int dpi, int left, int top) {
+  const int previous = fontDpi_;
+  fontDpi_ = dpi;
+  LabelFont font = timeText->Font();
+  font.height = CharacterHeightForPoints(dispFontSize, dpi);
+  timeText->SetFont(font);
+  if (drag_.dragging()) {
+    drag_.ScaleGrabPoint(dpi, previous);
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    left = pointer.x - drag_.dragX();
+    top = pointer.y - drag_.dragY();
+  }
+  const Extent size = InitialClockSize({timeText->Width(), timeText->Height()});
+  SetBounds(left, top, size.width, size.height);
+}
+
+void TMainFrm::KeepReachable() {
+  const ScreenPosition place =
+      ReachableClockPosition({Left(), Top(), Width(), Height()}, MonitorAreas());
+  if (place == ScreenPosition{Left(), Top()}) return;
+  // The file keeps the old place, so that it comes back with its monitor.
+  if (!placeToSave_) placeToSave_ = ScreenPosition{Left(), Top()};
+  SetBounds(place.left, place.top, Width(), Height());
+}
+
+ScreenPosition TMainFrm::PlaceToSave() const {
+  return placeToSave_.value_or(ScreenPosition{Left(), Top()});
 }
 
 void TMainFrm::Clock_TimerTimer() { UpdateTime(); }
@@ -196,6 +245,7 @@ void TMainFrm::SaveConfig(std::int32_t x, std::int32_t y) {
   if (IsColorName(dispFontColor)) ini.WriteString(kSection, "DispFontColor", dispFontColor);
   ini.WriteInteger(kSection, "DispFontStyle", dispFontStyle);
   ini.WriteInteger(kSection, "DispFormat", dispFormat);
+  ini.UpdateFile();
 }
 
 void TMainFrm::timeText2MouseDown(MouseButton, int x, int y) {
@@ -216,6 +266,7 @@ void TMainFrm::timeText2MouseUp(MouseButton, int x, int y) {
   SetLeft(Left() + shift.dx);
   SetTop(Top() + shift.dy);
   Clock_Timer->SetEnabled(true);
+  placeToSave_.reset();
   SaveConfig(Left(), Top());
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "Main/ClockPlacement.h"
 #include "Main/DragTracker.h"
 #include "framework/LocalDateTime.h"
 #include "framework/Application.h"
@@ -66,6 +68,9 @@ class TMainFrm final : public Win32Form {
   char versionText[256] = {};
 
   const DragTracker& Drag() const { return drag_; }
+  // The place that a save writes: the saved one while the clock shows
+  // elsewhere only because that place lay on no monitor; else where it is.
+  ScreenPosition PlaceToSave() const;
 
  protected:
   void CreateParams(WindowParams& params) override;
@@ -93,9 +98,18 @@ class TMainFrm final : public Win32Form {
   }
 
  private:
+  // Moves the clock onto the nearest monitor when no monitor shows it.
+  void KeepReachable();
+  // Makes the font for `dpi` and sizes the window to it, at `left`, `top`;
+  // during a drag where the grab point stays under the pointer.
+  void FollowDpi(int dpi, int left, int top);
+
   TimeSource& clock_;
   LocaleSettings locale_;
   DragTracker drag_;
+  // The pixels per inch that the font is made for: its monitor's.
+  int fontDpi_ = 0;
+  std::optional<ScreenPosition> placeToSave_;
 };
 
 // The clock window of this process, set while it is being constructed.

@@ -1,6 +1,8 @@
 #include "Pref/TPrefFrm.h"
 
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "Main/TMainFrm.h"
 #include "Pref/DialogPlacement.h"
@@ -100,9 +102,13 @@ void TPrefFrm::PlaceBelowClock() {
 void TPrefFrm::CollectSettings() {
   TMainFrm& clock = *MainFrm;
   clock.dispFormat = disp_12->Checked() ? 1 : 0;
-  clock.dispFontName = fontName->GetSelectedFont();
+  // Empty boxes (a face that is not installed here) keep the clock's face
+  // and size rather than shrinking it to nothing.
+  if (std::string face = fontName->GetSelectedFont(); !face.empty()) {
+    clock.dispFontName = std::move(face);
+  }
   clock.dispFontColor = colorFont->GetSelectedColorName();
-  clock.dispFontSize = sizeFont->GetSelected();
+  if (!sizeFont->Text().empty()) clock.dispFontSize = sizeFont->GetSelected();
   clock.dispFontStyle = StyleCodeFromChecks({styleBold->Checked(), styleUnderline->Checked()});
 }
 
@@ -113,7 +119,8 @@ void TPrefFrm::ApplySettings() {
 
 void TPrefFrm::HSNeoBtn1Click() {
   ApplySettings();
-  MainFrm->SaveConfig(MainFrm->Left(), MainFrm->Top());
+  const ScreenPosition place = MainFrm->PlaceToSave();
+  MainFrm->SaveConfig(place.left, place.top);
   SetModalResult(ModalResult::Ok);
 }
 

@@ -24,15 +24,6 @@ Function KernelFunction(const char* name) {
 
 HANDLE NullIfInvalid(HANDLE handle) { return handle == INVALID_HANDLE_VALUE ? nullptr : handle; }
 
-std::wstring Widen(const std::string& text) {
-  const int size = static_cast<int>(text.size());
-  std::wstring wide(
-      static_cast<std::size_t>(MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0)),
-      L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.data(), size, wide.data(), static_cast<int>(wide.size()));
-  return wide;
-}
-
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
 // Opens a file or folder only to ask about it: no access to what it holds, in
@@ -78,8 +69,7 @@ std::wstring FolderOf(const std::wstring& path, std::size_t separator) {
 
 }  // namespace
 
-bool IsLinkedFile(const std::string& path) {
-  const std::wstring widePath = Widen(path);
+bool IsLinkedFile(const std::wstring& widePath) {
   WIN32_FIND_DATAW entry{};
   const OwnedFileSearch listed(NullIfInvalid(FindFirstFileW(widePath.c_str(), &entry)));
   // Only a reparse point that stands for another name is a link: cloud and

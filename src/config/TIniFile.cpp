@@ -3,21 +3,71 @@
 #include <windows.h>
 
 #include "config/EIniFileException.h"
-#include "config/IsLinkedFile.h"
 #include "config/IntegerRule.h"
+#include "config/IsLinkedFile.h"
+#include "config/TemporaryFile.h"
+#include "framework/CodePageText.h"
+#include "framework/OwnedFile.h"
 
 namespace vantrel {
+namespace {
 
-TIniFile::TIniFile(std::string path) : path_(std::move(path)) {}
+bool IsAnsiLeadByte(unsigned char byte) { return IsDBCSLeadByte(byte) != FALSE; }
 
-TIniFile::~TIniFile() { WritePrivateProfileStringA(nullptr, nullptr, nullptr, path_.c_str()); }
+// Texts of a file with a UTF-8 byte-order mark are UTF-8 there and in the
+// ANSI code page here.
+std::string FileToAnsi(const IniDocument& document, const std::string& text) {
+  return document.IsUtf8() ? FromWide(ToWide(text, CP_UTF8), CP_ACP) : text;
+}
+
+std::string AnsiToFile(const IniDocument& document, const std::string& text) {
+  return document.IsUtf8() ? FromWide(ToWide(text, CP_ACP), CP_UTF8) : text;
+}
+
+// The whole file, or nothing with whether it is missing or could not be read.
+std::optional<std::string> ReadWhole(const std::wstring& path, bool& missing) {
+  const HANDLE opened = CreateFileW(path.c_str(), GENERIC_READ,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (opened == INVALID_HANDLE_VALUE) {
+    const DWORD error = GetLastError();
+    missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    return std::nullopt;
+  }
+  missing = false;
+  const OwnedFile file(opened);
+  std::string bytes;
+  char buffer[65536];
+  DWORD read = 0;
+  while (ReadFile(file.Get(), buffer, sizeof buffer, &read, nullptr)) {
+    if (read == 0) return bytes;
+    bytes.append(buffer, read);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+TIniFile::TIniFile(std::string path) : path_(std::move(path)), widePath_(ToWide(path_, CP_ACP)) {}
+
+TIniFile::Loaded& TIniFile::Content() const {
+  if (!content_) {
+    bool missing = false;
+    const std::optional<std::string> bytes = ReadWhole(widePath_, missing);
+    const std::string original = bytes.value_or("");
+    content_.emplace(
+        Loaded{IniDocument(original, IsAnsiLeadByte), original, !missing, bytes.has_value()});
+  }
+  return *content_;
+}
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& defaultValue) const {
-  char buffer[kReadBufferSize];
-  const DWORD length = GetPrivateProfileStringA(section.c_str(), key.c_str(), defaultValue.c_str(),
-                                                buffer, kReadBufferSize, path_.c_str());
-  return std::string(buffer, length);
+  const IniDocument& document = Content().document;
+  const std::optional<std::string> value = document.Value(section, key);
+  if (!value) return defaultValue;
+  return std::string(
+      IniDocument::CutToBytes(FileToAnsi(document, *value), kReadBufferSize - 1, IsAnsiLeadByte));
 }
 
 std::int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key,
@@ -27,22 +77,35 @@ std::int32_t TIniFile::ReadInteger(const std::string& section, const std::string
 
 void TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value) {
-  // A read-only file is refused up front: a privileged account could otherwise
-  // write through the attribute on some file systems. So is a file that is a
-  // link, so that a save never lands somewhere the user did not see.
-  const DWORD attributes = GetFileAttributesA(path_.c_str());
-  const bool readOnly =
-      attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
-  if (!linked_) linked_ = IsLinkedFile(path_);
-  if (readOnly || *linked_ ||
-      !WritePrivateProfileStringA(section.c_str(), key.c_str(), value.c_str(), path_.c_str())) {
-    throw EIniFileException(path_ + " に書き込めません");
-  }
+  IniDocument& document = Content().document;
+  document.SetValue(section, key, AnsiToFile(document, value));
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key,
                             std::int32_t value) {
   WriteString(section, key, std::to_string(value));
+}
+
+void TIniFile::Refuse() const { throw EIniFileException(path_ + " に書き込めません"); }
+
+void TIniFile::UpdateFile() {
+  // A read-only file is refused up front: a privileged account could otherwise
+  // replace it all the same. So is a file that is a link, so that a save never
+  // lands somewhere the user did not see; and one that could not be read, whose
+  // lines would otherwise be lost.
+  const DWORD attributes = GetFileAttributesW(widePath_.c_str());
+  const Loaded& content = Content();
+  if ((attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) ||
+      IsLinkedFile(widePath_) || (content.exists && !content.readable)) {
+    Refuse();
+  }
+  if (content.document.Bytes() == content.original) return;
+  TemporaryFile replacement(widePath_ + L".tmp");
+  if (!replacement.Write(content.document.Bytes()) ||
+      !replacement.Replace(widePath_, content.exists)) {
+    Refuse();
+  }
+  content_.reset();  // read again when asked: the file is the one now on the disk
 }
 
 }  // namespace vantrel

@@ -4,17 +4,19 @@
 #include <optional>
 #include <string>
 
+#include "config/IniDocument.h"
+
 namespace vantrel {
 
-// One settings file, read and written through the system's profile functions.
-// Constructing it touches no file; destroying it flushes the system's cache of
-// the file.
+// One settings file: read once when first asked, changed in memory, and put on
+// the disk by UpdateFile in one step, whole or not at all. Constructing it
+// touches no file.
 class TIniFile final {
  public:
+  // The profile functions' buffer: a value keeps at most one byte less.
   static constexpr unsigned kReadBufferSize = 2048;
 
   explicit TIniFile(std::string path);
-  ~TIniFile();
   TIniFile(const TIniFile&) = delete;
   TIniFile& operator=(const TIniFile&) = delete;
 
@@ -25,15 +27,31 @@ class TIniFile final {
   // The integer rule applied to the stored text; the default when it fails.
   std::int32_t ReadInteger(const std::string& section, const std::string& key,
                            std::int32_t defaultValue) const;
-  // Throws EIniFileException "<path> に書き込めません" when the system refuses.
+  // Change the file's content in memory only.
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
   void WriteInteger(const std::string& section, const std::string& key, std::int32_t value);
 
+  // Replaces the file with its changed content, or leaves it exactly as it
+  // was and throws EIniFileException "<path> に書き込めません". A file that
+  // is read-only or a link is refused; content that did not change is not
+  // written.
+  void UpdateFile();
+
  private:
+  struct Loaded {
+    IniDocument document;
+    std::string original;
+    bool exists;
+    bool readable;
+  };
+
+  Loaded& Content() const;
+  [[noreturn]] void Refuse() const;
+
   std::string path_;
-  // Whether the file is a link, asked at the first write: a save writes
-  // several keys, and the answer takes a few calls to the file system.
-  std::optional<bool> linked_;
+  // The one place where the path of the code page becomes a system path.
+  std::wstring widePath_;
+  mutable std::optional<Loaded> content_;
 };
 
 }  // namespace vantrel

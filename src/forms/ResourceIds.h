@@ -9,6 +9,9 @@
 /* The program icon; the lowest icon id, so the shell shows it for the exe. */
 #define IDI_MAINICON 1
 
+/* The application manifest (RT_MANIFEST), read by the loader at start. */
+#define IDR_MANIFEST 1
+
 #define IDD_ABOUT 200
 #define IDC_ABOUT_PANEL 201
 #define IDC_ABOUT_OK 202

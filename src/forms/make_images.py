@@ -3,10 +3,12 @@
 
     make_images.py ICON_MAPS OUTPUT_DIR
 
-Writes OUTPUT_DIR/Vantrel.ico from the text pixel maps in ICON_MAPS (16-colour
-images with a transparency mask).
+Writes OUTPUT_DIR/Vantrel.ico: the 16-colour images with a transparency mask
+drawn by the text pixel maps in ICON_MAPS, and 32-bit images with soft edges at
+the sizes that scaled displays ask for, drawn from the same design.
 """
 
+import math
 import os
 import struct
 import sys
@@ -72,15 +74,103 @@ def icon_image(rows):
     return header + palette + colours + mask
 
 
+# Sizes of the 32-bit images: 16 and 32 pixels at 125 %, 150 %, 200 % and more.
+TRUE_COLOUR_SIZES = (20, 24, 32, 40, 48, 64)
+# The design on the 32-pixel grid of the pixel maps: rings from the outside in
+# as (outer radius, colour), dots and hands as the maps draw them.
+CENTRE = 16.0
+RINGS = ((16.0, (0, 0, 128)), (14.6, (0, 0, 255)), (12.7, (0, 0, 128)), (11.9, (255, 255, 255)))
+DOT_RADIUS = 9.6
+HANDS = ((300.0, 6.0), (0.0, 9.0))  # (angle from 12 clockwise, length): hour, minute
+HAND_HALF_WIDTH = 1.0
+NAVY, YELLOW, BLACK = (0, 0, 128), (255, 255, 0), (0, 0, 0)
+
+
+def distance_to_segment(px, py, ax, ay, bx, by):
+    dx, dy = bx - ax, by - ay
+    t = max(0.0, min(1.0, ((px - ax) * dx + (py - ay) * dy) / (dx * dx + dy * dy)))
+    return math.hypot(px - ax - t * dx, py - ay - t * dy)
+
+
+def design_colour(x, y):
+    """The colour of the design at (x, y) on the 32-pixel grid, or None outside."""
+    radius = math.hypot(x - CENTRE, y - CENTRE)
+    colour = None
+    for outer, ring_colour in RINGS:
+        if radius <= outer:
+            colour = ring_colour
+    if colour != (255, 255, 255):
+        return colour
+    for hour in range(12):
+        angle = math.radians(hour * 30)
+        dot_x = CENTRE + DOT_RADIUS * math.sin(angle)
+        dot_y = CENTRE - DOT_RADIUS * math.cos(angle)
+        if math.hypot(x - dot_x, y - dot_y) <= 0.9:
+            return YELLOW
+        if math.hypot(x - dot_x - 0.7, y - dot_y - 0.7) <= 0.9:
+            return BLACK
+    if radius <= 1.5:
+        return NAVY
+    for degrees, length in HANDS:
+        angle = math.radians(degrees)
+        tip_x = CENTRE + length * math.sin(angle)
+        tip_y = CENTRE - length * math.cos(angle)
+        if distance_to_segment(x, y, CENTRE, CENTRE, tip_x, tip_y) <= HAND_HALF_WIDTH:
+            return NAVY
+    return colour
+
+
+def rendered_pixels(size, samples=4):
+    """Rows of (red, green, blue, alpha), top first, each pixel the mean of
+    samples x samples points of the design."""
+    scale = 32.0 / size
+    rows = []
+    for py in range(size):
+        row = []
+        for px in range(size):
+            totals = [0, 0, 0]
+            covered = 0
+            for sy in range(samples):
+                for sx in range(samples):
+                    colour = design_colour((px + (sx + 0.5) / samples) * scale,
+                                           (py + (sy + 0.5) / samples) * scale)
+                    if colour:
+                        covered += 1
+                        totals = [t + c for t, c in zip(totals, colour)]
+            if covered:
+                row.append(tuple(round(t / covered) for t in totals) +
+                           (round(255 * covered / samples ** 2),))
+            else:
+                row.append((0, 0, 0, 0))
+        rows.append(row)
+    return rows
+
+
+def true_colour_image(size):
+    """One 32-bit icon image with straight alpha and a mask of the clear pixels."""
+    pixels = rendered_pixels(size)
+    colours = b""
+    mask = b""
+    for row in reversed(pixels):
+        colours += b"".join(struct.pack("<BBBB", b, g, r, a) for r, g, b, a in row)
+        bits = [1 if pixel[3] == 0 else 0 for pixel in row] + [0] * (-size % 8)
+        mask += padded_row(bytes(
+            sum(bits[i + j] << (7 - j) for j in range(8)) for i in range(0, len(bits), 8)))
+    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(colours) + len(mask),
+                         0, 0, 0, 0)
+    return header + colours + mask
+
+
 def write_icon(images, path):
-    sizes = sorted(images, reverse=True)
-    bodies = [icon_image(images[size]) for size in sizes]
-    offset = 6 + 16 * len(bodies)
-    directory = struct.pack("<HHH", 0, 1, len(bodies))
-    for size, body in zip(sizes, bodies):
-        directory += struct.pack("<BBBBHHII", size % 256, size % 256, 16, 0, 1, 4, len(body),
-                                 offset)
+    entries = [(size, 16, 4, icon_image(images[size])) for size in sorted(images, reverse=True)]
+    entries += [(size, 0, 32, true_colour_image(size)) for size in TRUE_COLOUR_SIZES]
+    offset = 6 + 16 * len(entries)
+    directory = struct.pack("<HHH", 0, 1, len(entries))
+    for size, colour_count, bits, body in entries:
+        directory += struct.pack("<BBBBHHII", size % 256, size % 256, colour_count, 0, 1, bits,
+                                 len(body), offset)
         offset += len(body)
+    bodies = [body for _, _, _, body in entries]
     with open(path, "wb") as icon:
         icon.write(directory + b"".join(bodies))
 

@@ -14,9 +14,30 @@ namespace {
 
 Application* instance = nullptr;
 
+// Closing the program's window, as a task list or a log-off does, closes the
+// main form, so that the program ends rather than living on without windows.
+void CloseMainForm() {
+  if (instance && instance->MainForm()) {
+    instance->MainForm()->Close();
+  } else if (instance) {
+    instance->Terminate();
+  }
+}
+
 LRESULT CALLBACK ApplicationWindowProcedure(HWND window, UINT message, WPARAM wParam,
                                             LPARAM lParam) {
-  return DefWindowProcW(window, message, wParam, lParam);
+  switch (message) {
+    case WM_CLOSE:
+      CloseMainForm();
+      return 0;
+    case WM_QUERYENDSESSION:
+      return TRUE;
+    case WM_ENDSESSION:
+      if (wParam) CloseMainForm();
+      return 0;
+    default:
+      return DefWindowProcW(window, message, wParam, lParam);
+  }
 }
 
 bool IsDialogWindow(HWND window) {

@@ -41,8 +41,8 @@ void ColorComboBox::DrawItem(const DRAWITEMSTRUCT& item) {
   const auto colors = OfferedColors();
   if (item.itemID >= colors.size()) return;
   const ColorName& color = colors[item.itemID];
-  RECT swatch = painter.TakeLeft(kSwatchWidth);
-  InflateRect(&swatch, 0, -2);
+  RECT swatch = painter.TakeLeft(Scaled(kSwatchWidth));
+  InflateRect(&swatch, 0, -Scaled(2));
   DrawEdge(item.hDC, &swatch, EDGE_SUNKEN, BF_RECT | BF_ADJUST);
   const GdiObject<HBRUSH> brush(CreateSolidBrush(ColorRefFor(color.value)));
   FillRect(item.hDC, &swatch, brush.Get());

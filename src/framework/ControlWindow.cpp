@@ -1,5 +1,7 @@
 #include "framework/ControlWindow.h"
 
+#include "framework/WindowDpi.h"
+
 #include "framework/Application.h"
 
 namespace vantrel {
@@ -46,5 +48,7 @@ LRESULT ControlWindow::Dispatch(HWND window, UINT message, WPARAM wParam, LPARAM
     return 0;
   }
 }
+
+int ControlWindow::Scaled(int pixels) const { return ScaleForDpi(pixels, WindowDpi(handle_)); }
 
 }  // namespace vantrel

@@ -19,6 +19,8 @@ class ControlWindow {
   HWND Handle() const { return handle_; }
 
  protected:
+  // `pixels` of the 96-dpi design at the DPI of the control's monitor.
+  int Scaled(int pixels) const;
   explicit ControlWindow(HWND handle) : handle_(handle) {}
 
   // Messages left unhandled go to DefWindowProcW.

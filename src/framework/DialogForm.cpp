@@ -1,17 +1,19 @@
 #include "framework/DialogForm.h"
 
+#include <tuple>
 #include <utility>
 
 #include "forms/ResourceIds.h"
 #include "framework/Application.h"
 #include "framework/HyperlinkLabel.h"
 #include "framework/IconPicture.h"
-#include "framework/ScreenFontHeight.h"
+#include "Main/ClockSizeRules.h"
 #include "framework/ShadowLabel.h"
 #include "framework/SkinnedButton.h"
 #include "framework/StripedPanel.h"
 #include "framework/TaskWindowLock.h"
 #include "framework/UnicodeText.h"
+#include "framework/WindowDpi.h"
 
 namespace vantrel {
 namespace {
@@ -36,7 +38,7 @@ class ModalRunEnd final {
 
 DialogForm::DialogForm(Component* owner, int templateId,
                        std::initializer_list<ControlRegistration> controlClasses)
-    : Component(owner) {
+    : Component(owner), layout_(GetModuleHandleW(nullptr), templateId) {
   for (ControlRegistration registration :
        {&StripedPanel::Register, &ShadowLabel::Register, &SkinnedButton::Register,
         &HyperlinkLabel::Register, &IconPicture::Register}) {
@@ -45,27 +47,36 @@ DialogForm::DialogForm(Component* owner, int templateId,
   for (ControlRegistration registration : controlClasses) registration();
 
   const HINSTANCE module = GetModuleHandleW(nullptr);
-  const DialogLayout layout(module, templateId);
   handle_ = CreateDialogParamW(module, MAKEINTRESOURCEW(templateId), App().Handle(),
                                &DialogForm::Procedure, reinterpret_cast<LPARAM>(this));
   if (!handle_) {
     throw Exception("Dialog " + std::to_string(templateId) + " could not be created");
   }
-  layout.ApplyTo(handle_);
-  if (layout.Font()) ApplyFont(*layout.Font());
-  // Like every window of the program, the title bar shows the program icon
-  // (shared icons: the system frees them).
-  for (const auto& [size, metric] : {std::pair{ICON_SMALL, SM_CXSMICON}, {ICON_BIG, SM_CXICON}}) {
-    const int pixels = GetSystemMetrics(metric);
-    SendMessageW(handle_, WM_SETICON, size,
-                 reinterpret_cast<LPARAM>(LoadImageW(module, MAKEINTRESOURCEW(IDI_MAINICON),
-                                                     IMAGE_ICON, pixels, pixels, LR_SHARED)));
-  }
+  TurnOffSystemDialogScaling(handle_);
+  LayOut(WindowDpi(handle_));
 }
 
-void DialogForm::ApplyFont(const DialogLayout::FontSpec& spec) {
+void DialogForm::LayOut(int dpi) {
+  layout_.ApplyTo(handle_, dpi);
+  if (layout_.Font()) ApplyFont(*layout_.Font(), dpi);
+  // Like every window of the program, the title bar shows the program icon,
+  // at the sizes for this DPI.
+  for (auto& [icon, kind, pixels] :
+       {std::tuple<OwnedIcon&, WPARAM, int>{smallIcon_, ICON_SMALL, 16},
+        {bigIcon_, ICON_BIG, 32}}) {
+    const int size = ScaleForDpi(pixels, dpi);
+    OwnedIcon loaded(
+        static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_MAINICON),
+                                      IMAGE_ICON, size, size, LR_DEFAULTCOLOR)));
+    SendMessageW(handle_, WM_SETICON, kind, reinterpret_cast<LPARAM>(loaded.Get()));
+    icon = std::move(loaded);  // the one the window showed until now goes
+  }
+  RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+void DialogForm::ApplyFont(const DialogLayout::FontSpec& spec, int dpi) {
   LOGFONTW font{};
-  font.lfHeight = -ScreenFontHeight(spec.pointSize);
+  font.lfHeight = -CharacterHeightForPoints(spec.pointSize, dpi);
   font.lfWeight = spec.weight;
   font.lfItalic = spec.italic;
   font.lfCharSet = spec.charset;
@@ -137,6 +148,13 @@ void DialogForm::Close() {
 
 bool DialogForm::DialogMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
   switch (message) {
+    case kDpiChangedMessage: {
+      const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
+      LayOut(HIWORD(wParam));
+      SetPlace(suggested.left, suggested.top);
+      result = TRUE;
+      return true;
+    }
     case WM_CLOSE:  // the close box and Alt+F4
       Close();
       result = TRUE;

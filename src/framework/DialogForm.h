@@ -9,6 +9,7 @@
 #include "framework/DialogLayout.h"
 #include "framework/Exception.h"
 #include "framework/GdiObject.h"
+#include "framework/OwnedIcon.h"
 
 namespace vantrel {
 
@@ -68,11 +69,17 @@ class DialogForm : public Component {
   static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   RECT Bounds() const;
   void CenterOnScreen();
-  void ApplyFont(const DialogLayout::FontSpec& spec);
+  // Lays the dialog out and makes its font for `dpi` pixels per inch.
+  void LayOut(int dpi);
+  void ApplyFont(const DialogLayout::FontSpec& spec, int dpi);
 
   // The template's font as it asks for it, character set included (the
   // system's dialog manager may ignore that); given to every control.
   GdiObject<HFONT> font_;
+  // The title bar's icons; the window only borrows them.
+  OwnedIcon smallIcon_;
+  OwnedIcon bigIcon_;
+  DialogLayout layout_;
   HWND handle_ = nullptr;
   Position position_ = Position::Designed;
   ModalResult modalResult_ = ModalResult::None;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "framework/Exception.h"
+#include "framework/WindowDpi.h"
 
 namespace vantrel {
 namespace {
@@ -104,21 +105,25 @@ DialogLayout::DialogLayout(HINSTANCE module, int templateId) {
   }
 }
 
-void DialogLayout::ApplyTo(HWND dialog) const {
+void DialogLayout::ApplyTo(HWND dialog, int dpi) const {
+  const auto scaled = [dpi](LONG pixels) { return ScaleForDpi(pixels, dpi); };
   for (const Item& item : items_) {
     const HWND control = GetDlgItem(dialog, item.id);
     if (!control) continue;
-    SetWindowPos(control, nullptr, item.bounds.left, item.bounds.top,
-                 item.bounds.right - item.bounds.left, item.bounds.bottom - item.bounds.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+    // Edges scaled, not sizes: controls that meet at 96 dpi still meet.
+    const int left = scaled(item.bounds.left);
+    const int top = scaled(item.bounds.top);
+    SetWindowPos(control, nullptr, left, top, scaled(item.bounds.right) - left,
+                 scaled(item.bounds.bottom) - top, SWP_NOZORDER | SWP_NOACTIVATE);
   }
   // The frame keeps its size; the client area gets the template's.
   RECT window;
   RECT client;
   GetWindowRect(dialog, &window);
   GetClientRect(dialog, &client);
-  SetWindowPos(dialog, nullptr, 0, 0, window.right - window.left - client.right + clientSize_.cx,
-               window.bottom - window.top - client.bottom + clientSize_.cy,
+  SetWindowPos(dialog, nullptr, 0, 0,
+               window.right - window.left - client.right + scaled(clientSize_.cx),
+               window.bottom - window.top - client.bottom + scaled(clientSize_.cy),
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -35,8 +35,9 @@ class DialogLayout final {
   const std::vector<Item>& Items() const { return items_; }
   const std::optional<FontSpec>& Font() const { return font_; }
 
-  // Sizes the client area of `dialog` and places each control by its id.
-  void ApplyTo(HWND dialog) const;
+  // Sizes the client area of `dialog` and places each control by its id,
+  // every position and size scaled from 96 to `dpi` pixels per inch.
+  void ApplyTo(HWND dialog, int dpi) const;
 
  private:
   SIZE clientSize_{};

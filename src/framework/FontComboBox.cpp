@@ -6,30 +6,34 @@
 #include "framework/GdiObject.h"
 #include "framework/ListItemPainter.h"
 #include "framework/WindowClass.h"
+#include "framework/WindowDpi.h"
 
 namespace vantrel {
 namespace {
 
 constexpr int kGlyphWidth = 13;
 
-// A letter T, 8 x 8 pixels, from its top-left corner.
-void DrawLetterT(HDC dc, int left, int top, COLORREF color) {
+// A letter T, 8 x 8 pixels at 96 dpi, from its top-left corner.
+void DrawLetterT(HDC dc, int left, int top, COLORREF color, int dpi) {
+  const auto scaled = [dpi](int pixels) { return ScaleForDpi(pixels, dpi); };
   const GdiObject<HBRUSH> brush(CreateSolidBrush(color));
-  const RECT bar{left, top, left + 8, top + 2};
-  const RECT stem{left + 3, top, left + 5, top + 8};
+  const RECT bar{left, top, left + scaled(8), top + scaled(2)};
+  const RECT stem{left + scaled(3), top, left + scaled(5), top + scaled(8)};
   FillRect(dc, &bar, brush.Get());
   FillRect(dc, &stem, brush.Get());
 }
 
 // Two overlapping Ts for TrueType, a small printer for device faces.
-void DrawFaceGlyph(HDC dc, const RECT& area, FontFaceKind kind) {
-  const int top = (area.top + area.bottom) / 2 - 6;
+void DrawFaceGlyph(HDC dc, const RECT& area, FontFaceKind kind, int dpi) {
+  const auto scaled = [dpi](int pixels) { return ScaleForDpi(pixels, dpi); };
+  const int top = (area.top + area.bottom) / 2 - scaled(6);
   if (kind == FontFaceKind::kTrueType) {
-    DrawLetterT(dc, area.left, top + 1, RGB(128, 128, 128));
-    DrawLetterT(dc, area.left + 4, top + 4, RGB(0, 0, 0));
+    DrawLetterT(dc, area.left, top + scaled(1), RGB(128, 128, 128), dpi);
+    DrawLetterT(dc, area.left + scaled(4), top + scaled(4), RGB(0, 0, 0), dpi);
   } else {
-    const RECT paper{area.left + 3, top + 1, area.left + 10, top + 6};
-    const RECT body{area.left, top + 5, area.left + 13, top + 11};
+    const RECT paper{area.left + scaled(3), top + scaled(1), area.left + scaled(10),
+                     top + scaled(6)};
+    const RECT body{area.left, top + scaled(5), area.left + scaled(13), top + scaled(11)};
     FrameRect(dc, &paper, GetSysColorBrush(COLOR_WINDOWTEXT));
     FillRect(dc, &body, GetSysColorBrush(COLOR_BTNSHADOW));
     FrameRect(dc, &body, GetSysColorBrush(COLOR_WINDOWTEXT));
@@ -111,8 +115,9 @@ void FontComboBox::DrawItem(const DRAWITEMSTRUCT& item) {
   ListItemPainter painter(item, Font());
   if (item.itemID >= faces_.size()) return;
   const FontFace& face = faces_[item.itemID];
-  const RECT glyph = painter.TakeLeft(kGlyphWidth);
-  if (HasFaceGlyph(face.kind)) DrawFaceGlyph(item.hDC, glyph, face.kind);
+  const int dpi = WindowDpi(Handle());
+  const RECT glyph = painter.TakeLeft(ScaleForDpi(kGlyphWidth, dpi));
+  if (HasFaceGlyph(face.kind)) DrawFaceGlyph(item.hDC, glyph, face.kind, dpi);
   painter.DrawText(face.name);
   // The highlighted entry of the open list is the one previewed.
   const bool inList = (item.itemState & ODS_COMBOBOXEDIT) == 0;

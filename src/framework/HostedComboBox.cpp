@@ -67,7 +67,7 @@ void HostedComboBox::CreateCombo() {
   RECT client;
   GetClientRect(Handle(), &client);
   combo_ = CreateWindowExW(0, L"COMBOBOX", L"", WS_CHILD | WS_VISIBLE | WS_VSCROLL | comboStyle_, 0,
-                           0, client.right, client.bottom + kListHeight, Handle(),
+                           0, client.right, client.bottom + Scaled(kListHeight), Handle(),
                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kComboId)),
                            GetModuleHandleW(nullptr), nullptr);
   FitFieldHeight();
@@ -107,7 +107,7 @@ LRESULT HostedComboBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       // A layout pass may size this window after the box was made.
       if (combo_) {
-        SetWindowPos(combo_, nullptr, 0, 0, LOWORD(lParam), HIWORD(lParam) + kListHeight,
+        SetWindowPos(combo_, nullptr, 0, 0, LOWORD(lParam), HIWORD(lParam) + Scaled(kListHeight),
                      SWP_NOZORDER | SWP_NOACTIVATE);
         FitFieldHeight();
       }

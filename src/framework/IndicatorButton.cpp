@@ -15,10 +15,11 @@ void IndicatorButton::SetMarkColor(TColor color) {
   Invalidate();
 }
 
-RECT IndicatorButton::IndicatorRect(const RECT& client) {
-  const int left = (client.right - kIndicatorSize) / 2;
-  const int top = (client.bottom - kIndicatorSize) / 2;
-  return {left, top, left + kIndicatorSize, top + kIndicatorSize};
+RECT IndicatorButton::IndicatorRect(const RECT& client) const {
+  const int size = Scaled(kIndicatorSize);
+  const int left = (client.right - size) / 2;
+  const int top = (client.bottom - size) / 2;
+  return {left, top, left + size, top + size};
 }
 
 void IndicatorButton::PaintContent(HDC dc) {

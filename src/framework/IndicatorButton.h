@@ -31,7 +31,7 @@ class IndicatorButton : public PaintedControl {
   // Sizes and colours of the familiar look.
   static constexpr int kIndicatorSize = 13;
   static constexpr COLORREF kBorderColor = RGB(28, 81, 128);
-  static RECT IndicatorRect(const RECT& client);
+  RECT IndicatorRect(const RECT& client) const;
 
  private:
   bool checked_ = false;

@@ -12,9 +12,9 @@ namespace {
 
 constexpr int kDotSize = 5;
 
-void FillEllipse(HDC dc, const RECT& bounds, COLORREF fill, COLORREF border) {
+void FillEllipse(HDC dc, const RECT& bounds, COLORREF fill, COLORREF border, int lineWidth) {
   const GdiObject<HBRUSH> brush(CreateSolidBrush(fill));
-  const GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, border));
+  const GdiObject<HPEN> pen(CreatePen(PS_INSIDEFRAME, lineWidth, border));
   const SelectedObject brushIn(dc, brush.Get());
   const SelectedObject penIn(dc, pen.Get());
   Ellipse(dc, bounds.left, bounds.top, bounds.right, bounds.bottom);
@@ -84,12 +84,13 @@ LRESULT RadioButton::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void RadioButton::DrawIndicator(HDC dc, const RECT& client) const {
   const RECT ring = IndicatorRect(client);
-  FillEllipse(dc, ring, RGB(255, 255, 255), kBorderColor);
+  FillEllipse(dc, ring, RGB(255, 255, 255), kBorderColor, Scaled(1));
   if (!Checked()) return;
-  const int inset = (kIndicatorSize - kDotSize) / 2;
-  const RECT dot{ring.left + inset, ring.top + inset, ring.left + inset + kDotSize,
-                 ring.top + inset + kDotSize};
-  FillEllipse(dc, dot, MarkColor(), MarkColor());
+  const int dotSize = Scaled(kDotSize);
+  const int inset = (ring.right - ring.left - dotSize) / 2;
+  const RECT dot{ring.left + inset, ring.top + inset, ring.left + inset + dotSize,
+                 ring.top + inset + dotSize};
+  FillEllipse(dc, dot, MarkColor(), MarkColor(), Scaled(1));
 }
 
 }  // namespace vantrel

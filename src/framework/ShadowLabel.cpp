@@ -26,7 +26,8 @@ void ShadowLabel::PaintContent(HDC dc) {
   SetBkMode(dc, TRANSPARENT);
   const std::wstring text = WideText();
   constexpr UINT kFormat = DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX;
-  RECT shadow{1, 1, Width() + 1, Height() + 1};
+  const int offset = Scaled(1);
+  RECT shadow{offset, offset, Width() + offset, Height() + offset};
   SetTextColor(dc, kShadowColor);
   DrawTextW(dc, text.c_str(), -1, &shadow, kFormat);
   RECT place{0, 0, Width(), Height()};

@@ -88,7 +88,7 @@ void SkinnedButton::PaintContent(HDC dc) {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, GetSysColor(IsWindowEnabled(Handle()) ? COLOR_WINDOWTEXT : COLOR_GRAYTEXT));
   RECT caption{0, 0, Width(), Height()};
-  if (Pressed()) OffsetRect(&caption, 1, 1);
+  if (Pressed()) OffsetRect(&caption, Scaled(1), Scaled(1));
   const std::wstring text = WideText();
   DrawTextW(dc, text.c_str(), -1, &caption, DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }

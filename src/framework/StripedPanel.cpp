@@ -41,14 +41,21 @@ StripedPanel::StripedPanel(HWND handle) : PaintedControl(handle), tile_(MakeTile
 void StripedPanel::PaintContent(HDC dc) {
   const MemoryDC tileDC(dc);
   const SelectedObject selected(tileDC.Get(), tile_.Get());
-  for (int y = 0; y < Height(); y += kTileHeight) {
-    for (int x = 0; x < Width(); x += kTileWidth) {
-      BitBlt(dc, x, y, kTileWidth, kTileHeight, tileDC.Get(), 0, 0, SRCCOPY);
+  // Each stripe grows with the DPI, whole pixels only: no blending of greys.
+  SetStretchBltMode(dc, COLORONCOLOR);
+  const int tileWidth = Scaled(kTileWidth);
+  const int tileHeight = Scaled(kTileHeight);
+  for (int y = 0; y < Height(); y += tileHeight) {
+    for (int x = 0; x < Width(); x += tileWidth) {
+      StretchBlt(dc, x, y, tileWidth, tileHeight, tileDC.Get(), 0, 0, kTileWidth, kTileHeight,
+                 SRCCOPY);
     }
   }
   if (GetWindowLongPtrW(Handle(), GWL_STYLE) & STRIPED_PANEL_BEVEL) {
     RECT edge{0, 0, Width(), Height()};
-    DrawEdge(dc, &edge, BDR_RAISEDINNER, BF_RECT);
+    for (int line = 0; line < Scaled(1); ++line) {
+      DrawEdge(dc, &edge, BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
+    }
   }
 }
 

@@ -35,7 +35,7 @@ for row in "${cases[@]}"; do
       ;;
   esac
   settings="$folder/zuvirozo.ini"
-  identity=$(stat -c '%i %F' "$settings")
+  kind=$(stat -c '%F' "$settings")
 
   e2e_start_and_drag "$name" "$folder" "$place"
   if [ "$save" = refused ]; then
@@ -53,7 +53,10 @@ for row in "${cases[@]}"; do
       e2e_check "$name: the file keeps '$line'" grep -qxF "$line"$'\r' "$settings"
     done
   fi
-  e2e_check "$name: the settings file is the same file" test "$(stat -c '%i %F' "$settings")" = "$identity"
+  e2e_check "$name: the settings file is still a $kind" test "$(stat -c '%F' "$settings")" = "$kind"
+  if [ "$layout" = "linked folder" ]; then
+    e2e_check "$name: the folder is still a link" test -L "$folder"
+  fi
   e2e_probe close MainFrm
   e2e_check "$name: the clock quits with 0" test "$(e2e_exit_code "$folder")" = 0
 done

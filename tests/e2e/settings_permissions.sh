@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Settings files and folders closed to the user who runs the clock, with real
 # permissions: the clock runs as an ordinary user. A file it cannot read
-# starts the clock with its defaults. A save either updates the file in place
+# starts the clock with its defaults. A save either replaces the file whole,
 # with every line the program does not own kept, or is refused with the error
-# box and leaves the file as it was; nothing ever replaces the file.
+# box and leaves the file as it was. A save needs a folder the user may write
+# to: the new file is made there first.
 set -u
 . "$(dirname "$0")/../harness/unprivileged-e2e.sh"
 e2e_user_setup "$1" "$2"
@@ -21,7 +22,8 @@ cases=(
   "root's file, closed to the user|user|root 600|0,0|refused"
   "root's file, closed to all|user|root 000|0,0|refused"
   "the user's file, write-only|user|user 200|0,0|refused"
-  "the user's file in a closed folder|root|user 600|200,150|in place"
+  "the user's file in a closed folder|root|user 600|200,150|refused"
+  "the user's private file in the user's folder|user|user 600|200,150|replaced"
   "root's readable file in a closed folder|root|root 644|200,150|refused"
 )
 
@@ -47,8 +49,15 @@ for row in "${cases[@]}"; do
       e2e_check "$name: the file keeps '$line'" has_line "$settings" "$line"$'\r'
     done
   fi
-  e2e_check "$name: the file is the same file, owner and mode" \
-    test "$(stat -c '%i %U %a' "$settings")" = "$identity"
+  if [ "$save" = refused ]; then
+    e2e_check "$name: the file is the same file, owner and mode" \
+      test "$(stat -c '%i %U %a' "$settings")" = "$identity"
+  else
+    # Wine gives the new file the default mode: it has no Windows security
+    # of its own to carry over.
+    e2e_check "$name: the new file has the same owner" \
+      test "$(stat -c '%U' "$settings")" = "$(echo "$identity" | cut -d' ' -f2)"
+  fi
   e2e_check "$name: nothing new in the folder" test "$(ls -A "$folder")" = "$listing"
   # The test notes the clock's exit code in the folder.
   e2e_own "$(id -un)" 755 "$folder"

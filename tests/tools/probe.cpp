@@ -1,10 +1,11 @@
 // Looks at and pokes the windows of a running program for the end-to-end
 // tests: `probe text TITLE` (each child's class and text), `probe title TITLE`
 // (the window's own text), `probe items TITLE` (the list items of each combo
-// box), `probe rect TITLE`, `probe client TITLE`, `probe close TITLE`, and
-// `probe menu` for the open popup menu's bounds, `probe acp` for the system's
-// ANSI code page. Texts are read through the
-// wide functions and printed in UTF-8, whatever the system's code page.
+// box), `probe rect TITLE`, `probe client TITLE`, `probe close TITLE`,
+// `probe endsession TITLE` (the messages of a log-off), `probe menu` for the
+// open popup menu's bounds, and `probe acp` for the system's ANSI code page.
+// Texts are read through the wide functions and printed in UTF-8, whatever
+// the system's code page.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -76,7 +77,8 @@ int main() {
   }
   if (argc < 3) {
     std::fprintf(stderr,
-                 "usage: probe text|title|items|rect|client|close TITLE, probe menu, probe acp\n");
+                 "usage: probe text|title|items|rect|client|close|endsession TITLE, "
+                 "probe menu, probe acp\n");
     return 2;
   }
   const HWND window = FindTopLevel(argv[2]);
@@ -104,6 +106,10 @@ int main() {
                 origin.y + client.bottom);
   } else if (command == L"close") {
     PostMessageW(window, WM_CLOSE, 0, 0);
+  } else if (command == L"endsession") {
+    const LRESULT mayEnd = SendMessageW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+    std::printf("%s\n", mayEnd ? "may end" : "refused");
+    if (mayEnd) SendMessageW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
   } else {
     return 2;
   }

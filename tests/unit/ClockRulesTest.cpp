@@ -99,5 +99,17 @@ TEST(DragTracker, IdleMovesAndReleaseWithoutPress) {
   EXPECT_EQ(drag.Release(5, 1), (Offset{3, -1}));  // a second release reuses the grab point
 }
 
+TEST(DragTracker, GrabPointFollowsAChangeOfDpi) {
+  DragTracker drag;
+  drag.Press(41, 15);
+  drag.ScaleGrabPoint(144, 96);
+  EXPECT_EQ(drag.dragX(), 62);  // 61.5, rounded
+  EXPECT_EQ(drag.dragY(), 23);  // 22.5, rounded
+  EXPECT_EQ(drag.Release(100, 100), (Offset{38, 77}));
+  drag.ScaleGrabPoint(96, 144);
+  EXPECT_EQ(drag.dragX(), 41);
+  EXPECT_EQ(drag.dragY(), 15);
+}
+
 }  // namespace
 }  // namespace vantrel

@@ -22,5 +22,18 @@ TEST(ColorPixel, KeyPixelIsNoColourTheUserCanPick) {
   }
 }
 
+TEST(ColorPixel, KeyNeverHasTheDigitsColour) {
+  const TColor spareKey = KeyColorForDigits(kNoneColorPixel);
+  const TColor digitColors[] = {
+      clWhite, clBlack, clNone, static_cast<TColor>(kNoneColorPixel), spareKey, SystemColor(15)};
+  for (const TColor digits : digitColors) {
+    const Pixel digitPixel = PixelForColor(digits, FakeSystemColor);
+    EXPECT_NE(PixelForColor(KeyColorForDigits(digitPixel), FakeSystemColor), digitPixel) << digits;
+  }
+  // Only a clash moves the key away from clNone, which the window is built with.
+  EXPECT_EQ(KeyColorForDigits(0xFFFFFF), clNone);
+  EXPECT_NE(spareKey, clNone);
+}
+
 }  // namespace
 }  // namespace vantrel

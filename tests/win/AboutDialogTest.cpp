@@ -80,7 +80,8 @@ class ModalScript final {
 };
 
 // The program icon is the first icon group, so the shell shows it for the
-// executable, with a 32 x 32 and a 16 x 16 image of 16 colours each.
+// executable, with a 32 x 32 and a 16 x 16 image of 16 colours each, and
+// 32-bit images at the sizes that scaled displays ask for.
 BOOL CALLBACK KeepFirstName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) {
   *reinterpret_cast<const wchar_t**>(found) = name;
   return FALSE;
@@ -101,7 +102,14 @@ TEST(ProgramIcon, IsTheFirstIconGroupWithBothSizes) {
     const BYTE* entry = directory + 6 + 14 * i;
     images.push_back({entry[0], entry[1], entry[2], entry[6] | entry[7] << 8});
   }
-  EXPECT_EQ(images, (std::vector<std::vector<int>>{{32, 32, 16, 4}, {16, 16, 16, 4}}));
+  EXPECT_EQ(images, (std::vector<std::vector<int>>{{32, 32, 16, 4},
+                                                   {16, 16, 16, 4},
+                                                   {20, 20, 0, 32},
+                                                   {24, 24, 0, 32},
+                                                   {32, 32, 0, 32},
+                                                   {40, 40, 0, 32},
+                                                   {48, 48, 0, 32},
+                                                   {64, 64, 0, 32}}));
 }
 
 class AboutDialogTest : public ::testing::Test {
@@ -166,7 +174,7 @@ TEST_F(AboutDialogTest, IsBuiltFromItsStoredLayout) {
       {about_->AdvPanel1->Handle(), {0, 0, 420, 101}, ""},
       {about_->Image1->Handle(), {8, 8, 40, 40}, "#1"},
       {about_->LMDSimpleLabel1->Handle(), {48, 8, 193, 23}, "Vantrel Version"},
-      {about_->strVers->Handle(), {197, 9, 246, 24}, VANTREL_FILE_VERSION_TEXT},
+      {about_->strVers->Handle(), {197, 9, 247, 24}, VANTREL_FILE_VERSION_TEXT},
       {about_->LMDSimpleLabel3->Handle(), {64, 24, 417, 39}, VANTREL_COPYRIGHT},
       {about_->HTMLabel1->Handle(), {150, 44, 287, 61}, VANTREL_WEB_ADDRESS},
       {about_->HSNeoBtn1->Handle(), {192, 64, 264, 88}, "OK"},

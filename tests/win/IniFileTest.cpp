@@ -8,6 +8,7 @@
 #include "config/EIniFileException.h"
 #include "config/IsLinkedFile.h"
 #include "config/TIniFile.h"
+#include "framework/CodePageText.h"
 
 namespace vantrel {
 namespace {
@@ -84,6 +85,7 @@ TEST_F(IniFileTest, WritesInPlaceAndKeepsWhatItDoesNotKnow) {
     TIniFile ini(path_);
     ini.WriteInteger("System", "DispFontSize", 20);
     ini.WriteString("System", "DispFontColor", "clRed");
+    ini.UpdateFile();
   }
   const std::string content = Read();
   EXPECT_NE(content.find("; my notes"), std::string::npos) << content;
@@ -97,23 +99,106 @@ TEST_F(IniFileTest, KeepsAShiftJisFaceName) {
   {
     TIniFile ini(path_);
     ini.WriteString("System", "DispFontName", face);
+    ini.UpdateFile();
   }
   EXPECT_NE(Read().find("DispFontName=" + face), std::string::npos);
   const TIniFile ini(path_);
   EXPECT_EQ(ini.ReadString("System", "DispFontName", ""), face);
 }
 
-TEST_F(IniFileTest, ReadOnlyFileRefusesTheWriteWithItsPath) {
-  Write("[System]\r\nDispFontSize=9\r\n");
-  SetFileAttributesA(path_.c_str(), FILE_ATTRIBUTE_READONLY);
-  TIniFile ini(path_);
-  try {
-    ini.WriteInteger("System", "DispFontSize", 20);
-    FAIL() << "the write was not refused";
-  } catch (const EIniFileException& error) {
-    EXPECT_EQ(error.Message(), path_ + " に書き込めません");
+// Every way a save can fail refuses it with the path, leaves the file byte for
+// byte and leaves no new file behind.
+TEST_F(IniFileTest, RefusedSavesLeaveTheFileAsItWas) {
+  const std::string original = "; mine\r\n[System]\r\nDispFontSize=9\r\n";
+  const std::string temporary = path_ + ".tmp";
+  struct Case {
+    const char* what;
+    void (*prepare)(const std::string& path, const std::string& temporary);
+    void (*undo)(const std::string& path, const std::string& temporary);
+  };
+  static HANDLE held = nullptr;
+  const Case cases[] = {
+      {"a read-only file",
+       [](const std::string& path, const std::string&) {
+         SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
+       },
+       [](const std::string& path, const std::string&) {
+         SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
+       }},
+      {"a file another program holds without sharing",
+       [](const std::string& path, const std::string&) {
+         held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+       },
+       [](const std::string&, const std::string&) { CloseHandle(held); }},
+      {"a folder where the new file would go",
+       [](const std::string&, const std::string& temporary) {
+         CreateDirectoryA(temporary.c_str(), nullptr);
+       },
+       [](const std::string&, const std::string& temporary) {
+         RemoveDirectoryA(temporary.c_str());
+       }},
+  };
+  for (const Case& test : cases) {
+    Write(original);
+    test.prepare(path_, temporary);
+    try {
+      TIniFile ini(path_);
+      ini.WriteInteger("System", "DispFontSize", 20);
+      ini.UpdateFile();
+      ADD_FAILURE() << test.what << ": the save was not refused";
+    } catch (const EIniFileException& error) {
+      EXPECT_EQ(error.Message(), path_ + " に書き込めません") << test.what;
+    }
+    const bool temporaryIsAFolder =
+        (GetFileAttributesA(temporary.c_str()) & FILE_ATTRIBUTE_DIRECTORY) != 0;
+    EXPECT_TRUE(GetFileAttributesA(temporary.c_str()) == INVALID_FILE_ATTRIBUTES ||
+                temporaryIsAFolder)
+        << test.what << ": a new file was left behind";
+    test.undo(path_, temporary);
+    EXPECT_EQ(Read(), original) << test.what;
   }
-  EXPECT_EQ(Read(), "[System]\r\nDispFontSize=9\r\n");
+}
+
+TEST_F(IniFileTest, ASaveThatChangesNothingWritesNothing) {
+  Write("[System]\r\nDispFontSize=9\r\n");
+  const HANDLE file = CreateFileA(path_.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                                  OPEN_EXISTING, 0, nullptr);
+  const FILETIME longAgo{0x12345678, 0x01C00000};
+  SetFileTime(file, nullptr, nullptr, &longAgo);
+  CloseHandle(file);
+  {
+    TIniFile ini(path_);
+    ini.WriteInteger("System", "DispFontSize", 9);
+    ini.UpdateFile();
+  }
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  GetFileAttributesExA(path_.c_str(), GetFileExInfoStandard, &data);
+  EXPECT_EQ(CompareFileTime(&data.ftLastWriteTime, &longAgo), 0);
+}
+
+TEST_F(IniFileTest, ALeftoverOfAKilledSaveIsReplaced) {
+  Write("[System]\r\nDispFontSize=9\r\n");
+  std::ofstream(path_ + ".tmp", std::ios::binary) << "half a file";
+  {
+    TIniFile ini(path_);
+    ini.WriteInteger("System", "DispFontSize", 20);
+    ini.UpdateFile();
+  }
+  EXPECT_EQ(Read(), "[System]\r\nDispFontSize=20\r\n");
+  EXPECT_EQ(GetFileAttributesA((path_ + ".tmp").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// A file with a UTF-8 byte-order mark holds UTF-8; the program's texts are in
+// the system code page.
+TEST_F(IniFileTest, AFileWithAByteOrderMarkStaysUtf8) {
+  Write("\xEF\xBB\xBF[System]\r\nDispFontName=\xE6\x98\x8E\xE6\x9C\x9D\r\n");
+  TIniFile ini(path_);
+  EXPECT_EQ(ini.ReadString("System", "DispFontName", ""), "明朝");
+  ini.WriteString("System", "DispFontName", "ゴシック");
+  ini.UpdateFile();
+  EXPECT_EQ(Read(),
+            "\xEF\xBB\xBF[System]\r\nDispFontName="
+            "\xE3\x82\xB4\xE3\x82\xB7\xE3\x83\x83\xE3\x82\xAF\r\n");
 }
 
 // Files that are not links are never taken for one, however they are named, and
@@ -135,7 +220,7 @@ TEST_F(IniFileTest, PlainAndMissingFilesAreNotLinks) {
       {"a file in a missing folder", folder + "\\missing\\zuvirozo.ini", false},
   };
   for (const Case& file : cases) {
-    EXPECT_FALSE(IsLinkedFile(file.path)) << file.what;
+    EXPECT_FALSE(IsLinkedFile(ToWide(file.path, CP_ACP))) << file.what;
     EXPECT_EQ(GetFileAttributesA(file.path.c_str()) != INVALID_FILE_ATTRIBUTES, file.exists)
         << file.what << ": there or not as before";
   }

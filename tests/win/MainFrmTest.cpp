@@ -4,9 +4,12 @@
 #include "ClockFixture.h"
 #include "config/EConvertError.h"
 #include "config/EIniFileException.h"
+#include "LayeredForm/TLayeredForm.h"
 #include "framework/Label.h"
+#include "framework/Win32Color.h"
 #include "framework/OwnedWindow.h"
 #include "framework/Timer.h"
+#include "framework/UnicodeText.h"
 #include "framework/WindowClass.h"
 
 namespace vantrel {
@@ -35,20 +38,68 @@ TEST_F(MainFrmTest, StartsWithDefaultsWithoutASettingsFile) {
   EXPECT_FALSE(SettingsExist());
 }
 
-TEST_F(MainFrmTest, ReadsEverySettingAndPlacesTheWindowUnchecked) {
+TEST_F(MainFrmTest, ReadsEverySettingAndBringsAPlaceOnNoMonitorOntoOne) {
   WriteSettings(
       "[system]\r\nlastpositx=-300\r\nLastPositY=5000\r\nDispFormat=2\r\n"
       "DispFontName=Arial\r\nDispFontSize=0x10\r\nDispFontColor=$0000FF\r\nDispFontStyle=4\r\n");
   clock_.now = {2026, 12, 11, 21, 5, 3};
   TMainFrm& clock = Clock();
-  EXPECT_EQ(clock.Left(), -300);
-  EXPECT_EQ(clock.Top(), 5000);
+  RECT work{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  EXPECT_EQ(clock.Left(), work.left);
+  EXPECT_EQ(clock.Top(), work.bottom - clock.Height());
+  // Saves keep the place read until the clock is dragged.
+  EXPECT_EQ(clock.PlaceToSave(), (ScreenPosition{-300, 5000}));
   EXPECT_EQ(clock.dispFontSize, 16);
   EXPECT_EQ(clock.timeText->Caption(), "9:05:03 PM");
   EXPECT_EQ(clock.timeText->Font().face, "Arial");
   EXPECT_EQ(clock.timeText->Font().color, 0x0000FF);
   EXPECT_FALSE(clock.timeText->Font().underline);
   EXPECT_FALSE(clock.timeText->Font().bold);
+}
+
+TEST_F(MainFrmTest, AClockPartlyOnTheScreenStaysWhereItIs) {
+  WriteSettings("[System]\r\nLastPositX=-20\r\nLastPositY=-5\r\n");
+  TMainFrm& clock = Clock();
+  EXPECT_EQ(clock.Left(), -20);
+  EXPECT_EQ(clock.Top(), -5);
+  EXPECT_EQ(clock.PlaceToSave(), (ScreenPosition{-20, -5}));
+}
+
+TEST_F(MainFrmTest, ADisplayChangeBringsTheClockBackAndADragSavesItsNewPlace) {
+  WriteSettings("[System]\r\nLastPositX=100\r\nLastPositY=100\r\n");
+  TMainFrm& clock = Clock();
+  // Where a monitor was that is gone now.
+  clock.SetBounds(4000, 300, clock.Width(), clock.Height());
+  SendMessageW(clock.Hwnd(), WM_DISPLAYCHANGE, 32, MAKELPARAM(1280, 800));
+  RECT work{};
+  SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+  EXPECT_EQ(clock.Left(), work.right - clock.Width());
+  EXPECT_EQ(clock.Top(), 300);
+  EXPECT_EQ(clock.PlaceToSave(), (ScreenPosition{4000, 300}));
+  clock.timeText2MouseDown(MouseButton::Left, 5, 5);
+  clock.timeText2MouseUp(MouseButton::Left, 15, 5);
+  EXPECT_EQ(clock.PlaceToSave(), (ScreenPosition{clock.Left(), clock.Top()}));
+  EXPECT_NE(ReadSettings().find("LastPositX=" + std::to_string(clock.Left()) + "\r\n"),
+            std::string::npos);
+}
+
+TEST_F(MainFrmTest, DigitsInTheKeyColourStayVisible) {
+  // The key pixel's own colour, and clNone itself, as the display colour.
+  for (const char* color : {"197121", "clNone"}) {
+    WriteSettings(std::string("[System]\r\nDispFontColor=") + color + "\r\n");
+    RestartClock();
+    TMainFrm& clock = Clock();
+    const COLORREF digits = ColorRefFor(clock.timeText->Font().color);
+    COLORREF key = 0;
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    ASSERT_TRUE(GetLayeredWindowAttributes(clock.Hwnd(), &key, &alpha, &flags)) << color;
+    EXPECT_TRUE(flags & LWA_COLORKEY) << color;
+    EXPECT_NE(key, digits) << color;
+    // The background is filled with the key, so only the digits show.
+    EXPECT_EQ(ColorRefFor(clock.LayeredForm1->ColorKey()), key) << color;
+  }
 }
 
 TEST_F(MainFrmTest, ResetsTheWidthOnlyAtMidnight) {

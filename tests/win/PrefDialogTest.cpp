@@ -128,22 +128,22 @@ TEST_F(PrefDialog, IsLaidOutAsDesigned) {
     const char* caption;
   };
   const Placed controls[] = {
-      {IDC_PREF_FORMAT_LABEL, {8, 16, 73, 31}, "表示方法："},
-      {IDC_PREF_DISP12, {69, 16, 85, 33}, ""},
-      {IDC_PREF_DISP12_LABEL, {87, 17, 136, 32}, "12時間"},
-      {IDC_PREF_DISP24, {70, 36, 85, 53}, ""},
-      {IDC_PREF_DISP24_LABEL, {88, 38, 137, 53}, "24時間"},
-      {IDC_PREF_FONT_LABEL, {8, 56, 65, 71}, "フォント："},
-      {IDC_PREF_FONT, {64, 56, 225, 77}, ""},
-      {IDC_PREF_COLOR_LABEL, {8, 82, 57, 97}, "カラー："},
-      {IDC_PREF_COLOR, {64, 80, 225, 100}, ""},
-      {IDC_PREF_SIZE_LABEL, {8, 106, 57, 121}, "サイズ："},
-      {IDC_PREF_SIZE, {64, 104, 113, 124}, ""},
-      {IDC_PREF_STYLE_LABEL, {8, 130, 65, 145}, "スタイル："},
-      {IDC_PREF_BOLD, {64, 128, 81, 146}, ""},
-      {IDC_PREF_BOLD_LABEL, {82, 131, 131, 146}, "ボールド"},
-      {IDC_PREF_UNDERLINE, {64, 145, 81, 163}, ""},
-      {IDC_PREF_UNDERLINE_LABEL, {82, 147, 169, 162}, "アンダーライン"},
+      {IDC_PREF_FORMAT_LABEL, {8, 16, 74, 31}, "表示方法："},
+      {IDC_PREF_DISP12, {81, 16, 97, 33}, ""},
+      {IDC_PREF_DISP12_LABEL, {99, 17, 148, 32}, "12時間"},
+      {IDC_PREF_DISP24, {82, 36, 97, 53}, ""},
+      {IDC_PREF_DISP24_LABEL, {100, 38, 149, 53}, "24時間"},
+      {IDC_PREF_FONT_LABEL, {8, 56, 74, 71}, "フォント："},
+      {IDC_PREF_FONT, {76, 56, 237, 77}, ""},
+      {IDC_PREF_COLOR_LABEL, {8, 82, 61, 97}, "カラー："},
+      {IDC_PREF_COLOR, {76, 80, 237, 100}, ""},
+      {IDC_PREF_SIZE_LABEL, {8, 106, 61, 121}, "サイズ："},
+      {IDC_PREF_SIZE, {76, 104, 125, 124}, ""},
+      {IDC_PREF_STYLE_LABEL, {8, 130, 74, 145}, "スタイル："},
+      {IDC_PREF_BOLD, {76, 128, 93, 146}, ""},
+      {IDC_PREF_BOLD_LABEL, {94, 131, 147, 146}, "ボールド"},
+      {IDC_PREF_UNDERLINE, {76, 145, 93, 163}, ""},
+      {IDC_PREF_UNDERLINE_LABEL, {94, 147, 186, 162}, "アンダーライン"},
       {IDC_PREF_APPLY, {0, 176, 72, 200}, "更新"},
       {IDC_PREF_CANCEL, {136, 176, 208, 200}, "Cancel"},
       {IDC_PREF_OK, {208, 176, 280, 200}, "Ok"},
@@ -237,19 +237,23 @@ TEST_F(PrefDialog, OkWritesAllSevenKeysWithTheSizeAsTyped) {
   EXPECT_EQ(ReadSettings(), expected);
 }
 
-TEST_F(PrefDialog, AFaceThatIsNotInstalledLeavesFaceAndSizeEmpty) {
+TEST_F(PrefDialog, WithAFaceThatIsNotInstalledOkKeepsTheClockAsItWas) {
   TPrefFrm& dialog = Open(Settings(0, "No Such Face", 14, "clWhite", 2));
   EXPECT_EQ(dialog.fontName->GetSelectedFont(), "");
   EXPECT_EQ(dialog.sizeFont->Text(), "");
   EXPECT_EQ(dialog.sizeFont->ItemCount(), 0);
   SendMessageW(dialog.sizeFont->Edit(), WM_CHAR, '9', 0);
   EXPECT_EQ(dialog.sizeFont->Text(), "");
+  const int height = MainFrm->timeText->Height();
+  RemoveSettings();
   dialog.HSNeoBtn1Click();
-  EXPECT_EQ(MainFrm->dispFontName, "");
-  EXPECT_EQ(MainFrm->dispFontSize, -1);
+  // The empty boxes keep the clock's face and size, on screen and in the file.
+  EXPECT_EQ(MainFrm->dispFontName, "No Such Face");
+  EXPECT_EQ(MainFrm->dispFontSize, 14);
+  EXPECT_EQ(MainFrm->timeText->Height(), height);
   const std::string saved = ReadSettings();
-  EXPECT_NE(saved.find("DispFontName=\r\n"), std::string::npos) << saved;
-  EXPECT_NE(saved.find("DispFontSize=-1\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("DispFontName=No Such Face\r\n"), std::string::npos) << saved;
+  EXPECT_NE(saved.find("DispFontSize=14\r\n"), std::string::npos) << saved;
 }
 
 TEST_F(PrefDialog, ASizeTheFaceDoesNotListLeavesTheSizeEmpty) {
@@ -257,8 +261,8 @@ TEST_F(PrefDialog, ASizeTheFaceDoesNotListLeavesTheSizeEmpty) {
   EXPECT_EQ(dialog.fontName->GetSelectedFont(), face_);
   EXPECT_EQ(dialog.sizeFont->Text(), "");
   EXPECT_EQ(dialog.sizeFont->ItemIndex(), -1);
-  dialog.CollectSettings();
-  EXPECT_EQ(MainFrm->dispFontSize, -1);
+  dialog.HSNeoBtn3Click();  // 更新 with the size box empty keeps the size
+  EXPECT_EQ(MainFrm->dispFontSize, 13);
 }
 
 TEST_F(PrefDialog, ApplyThenCancelKeepsTheNewLookWithoutSaving) {
@@ -305,8 +309,8 @@ TEST_F(PrefDialog, WithoutAColourOkReportsTheEmptyNameAndStaysOpen) {
     EXPECT_EQ(dialog.GetModalResult(), ModalResult::None);  // still open
     EXPECT_EQ(ReadSettings(), stored);                      // nothing saved
     // All five fields are changed by then.
-    EXPECT_EQ(MainFrm->dispFontName, "");
-    EXPECT_EQ(MainFrm->dispFontSize, -1);
+    EXPECT_EQ(MainFrm->dispFontName, face_);  // the empty boxes keep face and size
+    EXPECT_EQ(MainFrm->dispFontSize, 12);
     EXPECT_EQ(MainFrm->dispFontColor, "");
     dialog.colorFont->SetItemIndex(15);
     dialog.fontName->SetSelectedFont(face_);
@@ -361,9 +365,10 @@ TEST_F(PrefDialog, OpensBelowTheClockWithinTheScreen) {
     EXPECT_EQ(dialog.Top() + dialog.Height(), screenHeight);
   }
   {
-    TPrefFrm& dialog = Open("[System]\r\nLastPositX=-500\r\nLastPositY=-300\r\n");
+    // A clock partly off the left edge (one wholly off would be brought back).
+    TPrefFrm& dialog = Open("[System]\r\nLastPositX=-50\r\nLastPositY=100\r\n");
     EXPECT_EQ(dialog.Left(), 0);
-    EXPECT_EQ(dialog.Top(), 0);
+    EXPECT_EQ(dialog.Top(), MainFrm->Top() + MainFrm->Height());
   }
 }
 

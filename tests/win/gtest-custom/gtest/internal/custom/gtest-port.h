@@ -11,7 +11,7 @@ namespace testing::internal {
 
 class Notification {
  public:
-  Notification() : event_(CreateEventA(nullptr, TRUE, FALSE, nullptr)) {}
+  Notification() : event_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {}
   ~Notification() { CloseHandle(event_); }
   Notification(const Notification&) = delete;
   Notification& operator=(const Notification&) = delete;

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <windows.h>
+
+namespace vantrel {
+
+// Sent from Windows 8.1 on when a window's monitor changes its DPI, or the
+// window moves to a monitor with another: WPARAM the new DPI (x, y), LPARAM
+// the suggested window rectangle.
+inline constexpr UINT kDpiChangedMessage = 0x02E0;
+
+// The pixels per inch of the monitor that shows `window` (Windows 8.1 and
+// later tell each monitor's; before that every monitor has the screen's).
+int WindowDpi(HWND window);
+
+// `pixels` of a 96-dpi layout at `dpi`, rounded to the nearest pixel.
+int ScaleForDpi(int pixels, int dpi);
+
+// Windows 10 scales dialogs by itself when their DPI changes, from dialog
+// units; a dialog that lays itself out in pixels turns that off.
+void TurnOffSystemDialogScaling(HWND dialog);
+
+}  // namespace vantrel
