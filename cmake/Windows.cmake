@@ -55,6 +55,14 @@ foreach(test_source ${VANTREL_WIN_TESTS})
   target_include_directories(${test_name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/win)
   target_link_libraries(${test_name} PRIVATE vantrel_win GTest::gtest_main)
   vantrel_target_options(${test_name})
+  # Fixture files, read in place: under Wine on the drive mapped to the root.
+  if(CMAKE_HOST_WIN32)
+    target_compile_definitions(${test_name} PRIVATE
+                               VANTREL_TEST_FIXTURES="${CMAKE_SOURCE_DIR}/tests/win/fixtures")
+  else()
+    target_compile_definitions(${test_name} PRIVATE
+                               VANTREL_TEST_FIXTURES="Z:${CMAKE_SOURCE_DIR}/tests/win/fixtures")
+  endif()
   add_test(NAME wine.${test_name}
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/harness/run-wine-test.sh ${CMAKE_BINARY_DIR}
                    $<TARGET_FILE:${test_name}>)

@@ -38,16 +38,7 @@ namespace {
 
 constexpr const char* kSection = "System";
 
-std::string SettingsPath() {
-  const std::wstring path = SettingsPathForModule(ModulePath());
-  const int size = static_cast<int>(path.size());
-  std::string ansi(static_cast<std::size_t>(WideCharToMultiByte(CP_ACP, 0, path.data(), size,
-                                                                nullptr, 0, nullptr, nullptr)),
-                   '\0');
-  WideCharToMultiByte(CP_ACP, 0, path.data(), size, ansi.data(), static_cast<int>(ansi.size()),
-                      nullptr, nullptr);
-  return ansi;
-}
+std::wstring SettingsPath() { return SettingsPathForModule(ModulePath()); }
 
 constexpr wchar_t kDateAndTimeSettings[] = L"control.exe timedate.cpl";
 
@@ -238,6 +229,9 @@ void TMainFrm::SaveConfig(std::int32_t x, std::int32_t y) {
   TIniFile ini(SettingsPath());
   ini.WriteInteger(kSection, "LastPositX", x);
   ini.WriteInteger(kSection, "LastPositY", y);
+  // A face that the file's code page cannot hold is left out, as the writer
+  // leaves out every such text: the file keeps the last face it could hold
+  // rather than one that would read back as another.
   ini.WriteString(kSection, "DispFontName", dispFontName);
   ini.WriteInteger(kSection, "DispFontSize", dispFontSize);
   // A colour the clock cannot read back would stop every later start, so the

@@ -6,7 +6,7 @@
 #include "config/IntegerRule.h"
 #include "config/IsLinkedFile.h"
 #include "config/TemporaryFile.h"
-#include "framework/CodePageText.h"
+#include "framework/UnicodeText.h"
 #include "framework/OwnedFile.h"
 
 namespace vantrel {
@@ -14,14 +14,21 @@ namespace {
 
 bool IsAnsiLeadByte(unsigned char byte) { return IsDBCSLeadByte(byte) != FALSE; }
 
-// Texts of a file with a UTF-8 byte-order mark are UTF-8 there and in the
-// ANSI code page here.
-std::string FileToAnsi(const IniDocument& document, const std::string& text) {
-  return document.IsUtf8() ? FromWide(ToWide(text, CP_UTF8), CP_ACP) : text;
+// A value of the file as the program's UTF-8 (a broken sequence of a UTF-8
+// file as U+FFFD): a value of an ANSI file keeps at most one byte less than
+// the profile functions' buffer, as it always did.
+std::string FileToUtf8(const IniDocument& document, const std::string& text) {
+  if (document.IsUtf8()) return ToUtf8(ToWide(text));
+  const std::string_view kept =
+      IniDocument::CutToBytes(text, TIniFile::kReadBufferSize - 1, IsAnsiLeadByte);
+  return ToUtf8(ToWide(kept, CP_ACP));
 }
 
-std::string AnsiToFile(const IniDocument& document, const std::string& text) {
-  return document.IsUtf8() ? FromWide(ToWide(text, CP_ACP), CP_UTF8) : text;
+// A UTF-8 text in the file's own encoding; nothing when its code page cannot
+// hold it.
+std::optional<std::string> Utf8ToFile(const IniDocument& document, std::string_view text) {
+  if (document.IsUtf8()) return std::string(text);
+  return FromWideExactly(ToWide(text), CP_ACP);
 }
 
 // The whole file, or nothing with whether it is missing or could not be read.
@@ -48,12 +55,12 @@ std::optional<std::string> ReadWhole(const std::wstring& path, bool& missing) {
 
 }  // namespace
 
-TIniFile::TIniFile(std::string path) : path_(std::move(path)), widePath_(ToWide(path_, CP_ACP)) {}
+TIniFile::TIniFile(std::wstring path) : path_(std::move(path)) {}
 
 TIniFile::Loaded& TIniFile::Content() const {
   if (!content_) {
     bool missing = false;
-    const std::optional<std::string> bytes = ReadWhole(widePath_, missing);
+    const std::optional<std::string> bytes = ReadWhole(path_, missing);
     const std::string original = bytes.value_or("");
     content_.emplace(
         Loaded{IniDocument(original, IsAnsiLeadByte), original, !missing, bytes.has_value()});
@@ -64,10 +71,12 @@ TIniFile::Loaded& TIniFile::Content() const {
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& defaultValue) const {
   const IniDocument& document = Content().document;
-  const std::optional<std::string> value = document.Value(section, key);
+  const std::optional<std::string> fileSection = Utf8ToFile(document, section);
+  const std::optional<std::string> fileKey = Utf8ToFile(document, key);
+  const std::optional<std::string> value =
+      fileSection && fileKey ? document.Value(*fileSection, *fileKey) : std::nullopt;
   if (!value) return defaultValue;
-  return std::string(
-      IniDocument::CutToBytes(FileToAnsi(document, *value), kReadBufferSize - 1, IsAnsiLeadByte));
+  return FileToUtf8(document, *value);
 }
 
 std::int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key,
@@ -78,7 +87,10 @@ std::int32_t TIniFile::ReadInteger(const std::string& section, const std::string
 void TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value) {
   IniDocument& document = Content().document;
-  document.SetValue(section, key, AnsiToFile(document, value));
+  const std::optional<std::string> fileSection = Utf8ToFile(document, section);
+  const std::optional<std::string> fileKey = Utf8ToFile(document, key);
+  const std::optional<std::string> fileValue = Utf8ToFile(document, value);
+  if (fileSection && fileKey && fileValue) document.SetValue(*fileSection, *fileKey, *fileValue);
 }
 
 void TIniFile::WriteInteger(const std::string& section, const std::string& key,
@@ -86,23 +98,22 @@ void TIniFile::WriteInteger(const std::string& section, const std::string& key,
   WriteString(section, key, std::to_string(value));
 }
 
-void TIniFile::Refuse() const { throw EIniFileException(path_ + " に書き込めません"); }
+void TIniFile::Refuse() const { throw EIniFileException(ToUtf8(path_) + " に書き込めません"); }
 
 void TIniFile::UpdateFile() {
   // A read-only file is refused up front: a privileged account could otherwise
   // replace it all the same. So is a file that is a link, so that a save never
   // lands somewhere the user did not see; and one that could not be read, whose
   // lines would otherwise be lost.
-  const DWORD attributes = GetFileAttributesW(widePath_.c_str());
+  const DWORD attributes = GetFileAttributesW(path_.c_str());
   const Loaded& content = Content();
   if ((attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) ||
-      IsLinkedFile(widePath_) || (content.exists && !content.readable)) {
+      IsLinkedFile(path_) || (content.exists && !content.readable)) {
     Refuse();
   }
   if (content.document.Bytes() == content.original) return;
-  TemporaryFile replacement(widePath_ + L".tmp");
-  if (!replacement.Write(content.document.Bytes()) ||
-      !replacement.Replace(widePath_, content.exists)) {
+  TemporaryFile replacement(path_ + L".tmp");
+  if (!replacement.Write(content.document.Bytes()) || !replacement.Replace(path_, content.exists)) {
     Refuse();
   }
   content_.reset();  // read again when asked: the file is the one now on the disk

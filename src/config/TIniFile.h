@@ -10,24 +10,27 @@ namespace vantrel {
 
 // One settings file: read once when first asked, changed in memory, and put on
 // the disk by UpdateFile in one step, whole or not at all. Constructing it
-// touches no file.
+// touches no file. Its path is UTF-16, in any script; names and values go in
+// and come out in UTF-8 and are held in the file's own encoding: UTF-8 in a
+// file that starts with a UTF-8 byte-order mark, else the system's ANSI code
+// page (Shift-JIS on Japanese systems), as earlier versions wrote it.
 class TIniFile final {
  public:
   // The profile functions' buffer: a value keeps at most one byte less.
   static constexpr unsigned kReadBufferSize = 2048;
 
-  explicit TIniFile(std::string path);
+  explicit TIniFile(std::wstring path);
   TIniFile(const TIniFile&) = delete;
   TIniFile& operator=(const TIniFile&) = delete;
-
-  const std::string& FileName() const { return path_; }
 
   std::string ReadString(const std::string& section, const std::string& key,
                          const std::string& defaultValue) const;
   // The integer rule applied to the stored text; the default when it fails.
   std::int32_t ReadInteger(const std::string& section, const std::string& key,
                            std::int32_t defaultValue) const;
-  // Change the file's content in memory only.
+  // Change the file's content in memory only. A text that the file's code
+  // page cannot hold is not written, so that the file never holds one that
+  // reads back as another: the key keeps what it had.
   void WriteString(const std::string& section, const std::string& key, const std::string& value);
   void WriteInteger(const std::string& section, const std::string& key, std::int32_t value);
 
@@ -48,9 +51,7 @@ class TIniFile final {
   Loaded& Content() const;
   [[noreturn]] void Refuse() const;
 
-  std::string path_;
-  // The one place where the path of the code page becomes a system path.
-  std::wstring widePath_;
+  std::wstring path_;
   mutable std::optional<Loaded> content_;
 };
 

@@ -34,7 +34,7 @@ bool TemporaryFile::Replace(const std::wstring& target, bool targetExists) {
   // Wine's ReplaceFileW moves the old file away before the new one comes in,
   // so that for a moment there is none; its rename replaces in one step.
   static const bool wine =
-      GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") != nullptr;
+      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
   const bool replaced =
       targetExists && !wine
           ? ReplaceFileW(target.c_str(), path_.c_str(), nullptr, 0, nullptr, nullptr)

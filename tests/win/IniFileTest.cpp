@@ -8,7 +8,7 @@
 #include "config/EIniFileException.h"
 #include "config/IsLinkedFile.h"
 #include "config/TIniFile.h"
-#include "framework/CodePageText.h"
+#include "framework/UnicodeText.h"
 
 namespace vantrel {
 namespace {
@@ -39,7 +39,7 @@ class IniFileTest : public ::testing::Test {
 
 TEST_F(IniFileTest, MissingFileGivesDefaultsAndCreatesNothing) {
   {
-    const TIniFile ini(path_);
+    const TIniFile ini(ToWide(path_));
     EXPECT_EQ(ini.ReadString("System", "DispFontName", "Terminal"), "Terminal");
     EXPECT_EQ(ini.ReadInteger("System", "DispFontSize", 14), 14);
   }
@@ -57,7 +57,7 @@ TEST_F(IniFileTest, ReadsNamesInAnyCaseAndTrimsBlanksAndQuotes) {
       "Empty=\r\n"
       "[System]\r\n"
       "DispFormat=5\r\n");
-  const TIniFile ini(path_);
+  const TIniFile ini(ToWide(path_));
   EXPECT_EQ(ini.ReadInteger("System", "DispFontSize", 14), 16);
   EXPECT_EQ(ini.ReadString("System", "DispFontName", ""), "Courier New");
   EXPECT_EQ(ini.ReadString("System", "DispFontColor", ""), "clRed");
@@ -69,7 +69,7 @@ TEST_F(IniFileTest, ReadsNamesInAnyCaseAndTrimsBlanksAndQuotes) {
 
 TEST_F(IniFileTest, CutsLongValuesAt2047Bytes) {
   Write("[System]\r\nDispFontName=" + std::string(3000, 'a') + "\r\n");
-  const TIniFile ini(path_);
+  const TIniFile ini(ToWide(path_));
   EXPECT_EQ(ini.ReadString("System", "DispFontName", "").size(), 2047u);
 }
 
@@ -82,7 +82,7 @@ TEST_F(IniFileTest, WritesInPlaceAndKeepsWhatItDoesNotKnow) {
       "Mine=yes\r\n"
       "DispFontSize=9\r\n");
   {
-    TIniFile ini(path_);
+    TIniFile ini(ToWide(path_));
     ini.WriteInteger("System", "DispFontSize", 20);
     ini.WriteString("System", "DispFontColor", "clRed");
     ini.UpdateFile();
@@ -94,20 +94,46 @@ TEST_F(IniFileTest, WritesInPlaceAndKeepsWhatItDoesNotKnow) {
       << content;
 }
 
-TEST_F(IniFileTest, KeepsAShiftJisFaceName) {
+TEST_F(IniFileTest, KeepsAFaceNameInTheFilesCodePage) {
+  ASSERT_EQ(GetACP(), 932u) << "the file is written in Shift-JIS";
   const std::string face = "ＭＳ Ｐゴシック";
   {
-    TIniFile ini(path_);
+    TIniFile ini(ToWide(path_));
     ini.WriteString("System", "DispFontName", face);
     ini.UpdateFile();
   }
-  EXPECT_NE(Read().find("DispFontName=" + face), std::string::npos);
-  const TIniFile ini(path_);
+  EXPECT_EQ(Read(), "[System]\r\nDispFontName=" + FromWide(ToWide(face), 932) + "\r\n");
+  const TIniFile ini(ToWide(path_));
   EXPECT_EQ(ini.ReadString("System", "DispFontName", ""), face);
 }
 
-// Every way a save can fail refuses it with the path, leaves the file byte for
-// byte and leaves no new file behind.
+// A name that code page 932 cannot hold, or holds only as a look-alike, is
+// never written there: the file keeps what it had. A UTF-8 file holds any.
+TEST_F(IniFileTest, WritesNoTextThatWouldReadBackAsAnother) {
+  const std::string kept = FromWide(L"ＭＳ ゴシック", 932);
+  for (const std::string& face :
+       {std::string("한글"), std::string("Ｍ🕐"), std::string("Arial\xC2\xA0")}) {
+    SCOPED_TRACE(face);
+    Write("[System]\r\nDispFontName=" + kept + "\r\n");
+    {
+      TIniFile ini(ToWide(path_));
+      ini.WriteString("System", "DispFontName", face);
+      ini.WriteInteger("System", "DispFontSize", 20);
+      ini.UpdateFile();
+    }
+    EXPECT_EQ(Read(), "[System]\r\nDispFontName=" + kept + "\r\nDispFontSize=20\r\n");
+
+    Write("\xEF\xBB\xBF[System]\r\nDispFontName=x\r\n");
+    {
+      TIniFile ini(ToWide(path_));
+      ini.WriteString("System", "DispFontName", face);
+      ini.UpdateFile();
+    }
+    EXPECT_EQ(Read(), "\xEF\xBB\xBF[System]\r\nDispFontName=" + face + "\r\n");
+    EXPECT_EQ(TIniFile(ToWide(path_)).ReadString("System", "DispFontName", ""), face);
+  }
+}
+
 TEST_F(IniFileTest, RefusedSavesLeaveTheFileAsItWas) {
   const std::string original = "; mine\r\n[System]\r\nDispFontSize=9\r\n";
   const std::string temporary = path_ + ".tmp";
@@ -142,7 +168,7 @@ TEST_F(IniFileTest, RefusedSavesLeaveTheFileAsItWas) {
     Write(original);
     test.prepare(path_, temporary);
     try {
-      TIniFile ini(path_);
+      TIniFile ini(ToWide(path_));
       ini.WriteInteger("System", "DispFontSize", 20);
       ini.UpdateFile();
       ADD_FAILURE() << test.what << ": the save was not refused";
@@ -167,7 +193,7 @@ TEST_F(IniFileTest, ASaveThatChangesNothingWritesNothing) {
   SetFileTime(file, nullptr, nullptr, &longAgo);
   CloseHandle(file);
   {
-    TIniFile ini(path_);
+    TIniFile ini(ToWide(path_));
     ini.WriteInteger("System", "DispFontSize", 9);
     ini.UpdateFile();
   }
@@ -180,7 +206,7 @@ TEST_F(IniFileTest, ALeftoverOfAKilledSaveIsReplaced) {
   Write("[System]\r\nDispFontSize=9\r\n");
   std::ofstream(path_ + ".tmp", std::ios::binary) << "half a file";
   {
-    TIniFile ini(path_);
+    TIniFile ini(ToWide(path_));
     ini.WriteInteger("System", "DispFontSize", 20);
     ini.UpdateFile();
   }
@@ -192,7 +218,7 @@ TEST_F(IniFileTest, ALeftoverOfAKilledSaveIsReplaced) {
 // the system code page.
 TEST_F(IniFileTest, AFileWithAByteOrderMarkStaysUtf8) {
   Write("\xEF\xBB\xBF[System]\r\nDispFontName=\xE6\x98\x8E\xE6\x9C\x9D\r\n");
-  TIniFile ini(path_);
+  TIniFile ini(ToWide(path_));
   EXPECT_EQ(ini.ReadString("System", "DispFontName", ""), "明朝");
   ini.WriteString("System", "DispFontName", "ゴシック");
   ini.UpdateFile();

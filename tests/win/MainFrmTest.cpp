@@ -265,6 +265,42 @@ TEST_F(MainFrmTest, NeverSavesAColourThatCannotBeReadBack) {
   EXPECT_EQ(Clock().timeText->Font().color, 0x0000FF);
 }
 
+// A file that the Shift-JIS build before this one wrote on code page 932,
+// with a face name in double-byte characters: the face reads the same, and a
+// save of the same settings leaves every byte as it was.
+TEST_F(MainFrmTest, ReadsAndSavesAFileOfTheShiftJisBuildByteForByte) {
+  ASSERT_EQ(GetACP(), 932u);
+  std::ostringstream fixture;
+  fixture << std::ifstream(VANTREL_TEST_FIXTURES "/settings-written-on-932.ini", std::ios::binary)
+                 .rdbuf();
+  ASSERT_FALSE(fixture.str().empty());
+  WriteSettings(fixture.str());
+  TMainFrm& clock = Clock();
+  EXPECT_EQ(clock.dispFontName, "ＭＳ Ｐゴシック");
+  EXPECT_EQ(clock.posX, 300);
+  clock.SaveConfig(clock.posX, clock.posY);
+  EXPECT_EQ(ReadSettings(), fixture.str());
+  clock.SaveConfig(clock.posX + 1, clock.posY);
+  const std::string moved = ReadSettings();
+  EXPECT_NE(moved.find("LastPositX=301\r\n"), std::string::npos) << moved;
+  EXPECT_NE(moved.find(FromWide(L"DispFontName=ＭＳ Ｐゴシック\r\n", 932)), std::string::npos);
+}
+
+// A face the file's code page cannot hold leaves the file's face as it was;
+// the other settings are saved.
+TEST_F(MainFrmTest, KeepsTheFilesFaceWhenItsCodePageCannotHoldTheNewOne) {
+  ASSERT_EQ(GetACP(), 932u);
+  WriteSettings(FromWide(L"[System]\r\nDispFontName=ＭＳ ゴシック\r\n", 932));
+  TMainFrm& clock = Clock();
+  clock.dispFontName = "맑은 고딕";
+  clock.dispFontSize = 30;
+  clock.SaveConfig(5, 6);
+  const std::string content = ReadSettings();
+  EXPECT_NE(content.find(FromWide(L"DispFontName=ＭＳ ゴシック\r\n", 932)), std::string::npos);
+  EXPECT_NE(content.find("DispFontSize=30\r\n"), std::string::npos) << content;
+  EXPECT_EQ(clock.dispFontName, "맑은 고딕");  // still shown until the program ends
+}
+
 TEST_F(MainFrmTest, DragMovesInStepsAndSavesOnRelease) {
   TMainFrm& clock = Clock();
   clock.SetLeft(100);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "config/TIniFile.h"
+#include "framework/UnicodeText.h"
 
 namespace vantrel {
 namespace {
@@ -22,6 +23,9 @@ std::string Binary() {
   for (int i = 0; i < 4096; ++i) bytes += static_cast<char>((i * 7919) & 0xFF);
   return bytes;
 }
+
+// The source's UTF-8 text in Shift-JIS, as a Japanese system writes it.
+std::string ShiftJis(const std::string& text) { return FromWide(ToWide(text), 932); }
 
 std::string Repeated(const std::string& unit, int times) {
   std::string text;
@@ -39,7 +43,8 @@ const std::vector<CorpusFile>& Corpus() {
        "DispFontSize=16\r\nDispFontColor=clRed\r\nDispFontStyle=3\r\nDispFormat=1\r\n"},
       {"blanks",
        "\r\n  [System]  \r\n\t DispFontSize \t=\t 16 \t\r\n\r\nDispFontName =  a  b  \r\n"},
-      {"ideographic space", "[System]\r\nDispFontName=　ＭＳ　ゴシック　\r\nDispFontSize=　16\r\n"},
+      {"ideographic space",
+       ShiftJis("[System]\r\nDispFontName=　ＭＳ　ゴシック　\r\nDispFontSize=　16\r\n")},
       {"quotes",
        "[System]\r\nDispFontName=\"Courier New\"\r\nDispFontColor='clRed'\r\nLastPositX=\"1'\r\n"
        "LastPositY=\"\r\nDispFormat=\"\"\r\nDispFontStyle=' 3 '\r\n"},
@@ -63,9 +68,11 @@ const std::vector<CorpusFile>& Corpus() {
        "\xEF\xBB\xBF[System]\r\nDispFontSize=20\r\nDispFontName=\xE6\x98\x8E\xE6\x9C\x9D\r\n"},
       {"NUL bytes", std::string("[System]\r\nDispFontName=ab\0cd\r\nDispFontSi\0ze=3\r\n", 48)},
       {"Shift-JIS values",
-       "[System]\r\nDispFontName=ＭＳ Ｐゴシック\r\nDispFontColor=表\r\nLastPositX=ソ\r\n"},
+       ShiftJis(
+           "[System]\r\nDispFontName=ＭＳ Ｐゴシック\r\nDispFontColor=表\r\nLastPositX=ソ\r\n")},
       {"Shift-JIS trail bytes like brackets and backslashes",
-       "[Systemゾ]\r\nDispFontSize=20\r\n[System]\r\nDispFontName=ゾ]\r\nDispFontColor=ソ\r\n"},
+       ShiftJis("[Systemゾ]\r\nDispFontSize=20\r\n[System]\r\nDispFontName=ゾ]\r\nDispFontColor="
+                "ソ\r\n")},
       {"the last bracket ends a header",
        "[System]x]\r\nDispFontSize=20\r\n[System]\r\nDispFormat=1\r\n"},
       {"a lead byte alone at the end", "[Other]\nx=\x83"},
@@ -75,8 +82,8 @@ const std::vector<CorpusFile>& Corpus() {
       {"long quoted values", "[System]\r\nDispFontName=\"" + std::string(2046, 'a') +
                                  "\"\r\nDispFontColor=\"" + std::string(2047, 'b') +
                                  "\"\r\nLastPositX=\"" + std::string(2048, 'c') + "\"\r\n"},
-      {"long Shift-JIS value", "[System]\r\nDispFontName=" + Repeated("あ", 1500) +
-                                   "\r\nDispFontColor=a" + Repeated("あ", 1100) + "\r\n"},
+      {"long Shift-JIS value", ShiftJis("[System]\r\nDispFontName=" + Repeated("あ", 1500) +
+                                        "\r\nDispFontColor=a" + Repeated("あ", 1100) + "\r\n")},
   };
   return corpus;
 }
@@ -99,25 +106,34 @@ class ProfileDifferentialTest : public ::testing::Test {
     content << std::ifstream(path, std::ios::binary).rdbuf();
     return content.str();
   }
-  // What the system's profile functions read, with the program's buffer.
+  // What the system's profile functions read, with the program's buffer, in
+  // UTF-8: of a file in the ANSI code page what the ANSI functions read, as
+  // earlier versions did; of a UTF-8 file what the wide functions read.
   static std::string SystemRead(const std::string& path, const char* key) {
+    if (Read(path).starts_with("\xEF\xBB\xBF")) {
+      WritePrivateProfileStringW(nullptr, nullptr, nullptr, ToWide(path).c_str());
+      wchar_t buffer[TIniFile::kReadBufferSize] = {};
+      GetPrivateProfileStringW(L"System", ToWide(key).c_str(), L"<default>", buffer,
+                               TIniFile::kReadBufferSize, ToWide(path).c_str());
+      return ToUtf8(buffer);
+    }
     WritePrivateProfileStringA(nullptr, nullptr, nullptr, path.c_str());  // forget any cached copy
     // A value too long for the buffer comes back cut in the middle of a
     // double-byte character, its last byte left as the buffer held it: taken
     // as a C string, the cut is at the character before.
     char buffer[TIniFile::kReadBufferSize] = {};
     GetPrivateProfileStringA("System", key, "<default>", buffer, sizeof buffer, path.c_str());
-    return buffer;
+    return ToUtf8(ToWide(buffer, CP_ACP));
   }
 };
 
 TEST_F(ProfileDifferentialTest, ReadsWhatTheSystemReads) {
-  ASSERT_EQ(GetACP(), 932u) << "the corpus is written in Shift-JIS";
+  ASSERT_EQ(GetACP(), 932u) << "the corpus is partly Shift-JIS";
   for (std::size_t index = 0; index < Corpus().size(); ++index) {
     const CorpusFile& file = Corpus()[index];
     const std::string path = PathFor(index);
     Write(path, file.content);
-    const TIniFile ini(path);
+    const TIniFile ini(ToWide(path));
     for (const char* key : kKeys) {
       EXPECT_EQ(ini.ReadString("System", key, "<default>"), SystemRead(path, key))
           << file.name << ", " << key;
@@ -157,7 +173,7 @@ TEST_F(ProfileDifferentialTest, TheSystemReadsWhatWeWroteAndForeignLinesStay) {
     const std::string path = PathFor(index);
     Write(path, file.content);
     {
-      TIniFile ini(path);
+      TIniFile ini(ToWide(path));
       ini.WriteInteger("System", "LastPositX", -12);
       ini.WriteInteger("System", "LastPositY", 345);
       ini.WriteString("System", "DispFontName", face);
