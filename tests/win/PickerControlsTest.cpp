@@ -13,9 +13,14 @@
 #include "framework/CheckBox.h"
 #include "framework/ColorComboBox.h"
 #include "framework/FontComboBox.h"
+#include "framework/FontEnumeration.h"
+#include "framework/GdiObject.h"
 #include "framework/FontPreview.h"
 #include "framework/FontSizeComboBox.h"
 #include "framework/RadioButton.h"
+#include "framework/SelectedObject.h"
+#include "framework/UnicodeText.h"
+#include "framework/WindowDC.h"
 
 namespace vantrel {
 namespace {
@@ -120,12 +125,34 @@ TEST_F(PickerControls, FaceBoxListsEveryScreenFaceOnceInListOrder) {
   const std::vector<std::string> names = faces.Items();
   ASSERT_GT(names.size(), 3u);
   for (std::size_t i = 1; i < names.size(); ++i) {
-    EXPECT_LT(lstrcmpiA(names[i - 1].c_str(), names[i].c_str()), 0)
+    EXPECT_LT(lstrcmpiW(ToWide(names[i - 1]).c_str(), ToWide(names[i]).c_str()), 0)
         << names[i - 1] << " / " << names[i];
   }
   ASSERT_EQ(faces.Faces().size(), names.size());
   EXPECT_NE(FirstFace(faces, true), nullptr);
   EXPECT_EQ(faces.GetSelectedFont(), "");
+}
+
+// Faces named beyond ASCII (such as a Japanese face under a Japanese locale)
+// are listed by their own names, can be chosen, and a font made by the name
+// is that face.
+TEST_F(PickerControls, FaceBoxOffersAndMakesFacesNamedInAnyScript) {
+  FontComboBox& faces = Faces();
+  const auto named =
+      std::find_if(faces.Faces().begin(), faces.Faces().end(), [](const FontFace& face) {
+        return face.name[0] != '@' && std::any_of(face.name.begin(), face.name.end(),
+                                                  [](char c) { return (c & 0x80) != 0; });
+      });
+  if (named == faces.Faces().end()) GTEST_SKIP() << "no face named beyond ASCII here";
+  const std::string name = named->name;
+  faces.SetSelectedFont(name);
+  EXPECT_EQ(faces.GetSelectedFont(), name);
+  const GdiObject<HFONT> font(CreateScreenFont(name, 12));
+  const WindowDC dc(nullptr);
+  const SelectedObject selected(dc.Get(), font.Get());
+  wchar_t applied[LF_FACESIZE] = {};
+  GetTextFaceW(dc.Get(), LF_FACESIZE, applied);
+  EXPECT_EQ(ToUtf8(applied), name);
 }
 
 TEST_F(PickerControls, FaceBoxSelectsByNameAndAnnouncesChanges) {
