@@ -25,10 +25,10 @@ void ReadSystemTime(FILETIME* now) {
 LocalDateTime SystemTimeSource::Now() {
   FILETIME universal;
   ReadSystemTime(&universal);
-  SYSTEMTIME utc;
+  // By the zone's bias at this moment, as the system's own local time is.
+  FILETIME local;
   SYSTEMTIME now;
-  if (!FileTimeToSystemTime(&universal, &utc) ||
-      !SystemTimeToTzSpecificLocalTime(nullptr, &utc, &now)) {
+  if (!FileTimeToLocalFileTime(&universal, &local) || !FileTimeToSystemTime(&local, &now)) {
     GetLocalTime(&now);
   }
   return {now.wYear, now.wMonth, now.wDay, now.wHour, now.wMinute, now.wSecond, now.wMilliseconds};
