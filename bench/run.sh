@@ -2,7 +2,8 @@
 # Compares Vantrel with a minimal reference clock under Wine on a private
 # display, alternating the two (after one warm-up run of each), and prints for
 # every figure the median with its range and the ratio Vantrel / reference,
-# taken pair by pair.
+# taken pair by pair; then how late each clock shows each new second, from
+# the moments the X server sees its window repainted.
 #   BENCH_PAIRS (default 5) pairs, BENCH_SECONDS (default 60) of ticking each,
 #   then BENCH_TRACE_SECONDS (default 10) under strace to count wake-ups;
 #   BENCH_STARTS (default 30) further pairs of start-ups alone, as start-up
@@ -28,10 +29,16 @@ wineserver -p  # a server that stays up between runs, the same for both programs
 wine start /min notepad >/dev/null 2>&1
 results="$VANTREL_SCRATCH/results.txt"
 startups="$VANTREL_SCRATCH/startups.txt"
+repaints="$VANTREL_SCRATCH/repaints.txt"
+run_repaints="$VANTREL_SCRATCH/run_repaints.txt"
 # Watches the display every 2 ms, where a shell loop of screenshots
 # would round the start-up up to its own pace.
 window_ready="$build_dir/bench/window_ready"
 cc -O2 -Wall -Wextra -Werror -o "$window_ready" "$here/tools/window_ready.c" -lX11 || exit 1
+# Timestamps each repaint of a window, as the X server reports it (DAMAGE).
+repaint_times="$build_dir/bench/repaint_times"
+cc -O2 -Wall -Wextra -Werror -o "$repaint_times" "$here/tools/repaint_times.c" -lX11 -lXdamage ||
+  exit 1
 
 # CPU time (user + system) of a process and all its threads, in microseconds:
 # the scheduler's own account, finer than the 10 ms ticks of /proc/PID/stat.
@@ -80,7 +87,8 @@ stop_program() {
 }
 
 # Runs one program: prints "startup_ms cpu_us server_cpu_us rss_kb peak_kb
-# wakeups syscalls context_switches", the counts over their own spans.
+# wakeups syscalls context_switches", the counts over their own spans, and
+# leaves the moments of its repaints while it ticked in $run_repaints.
 measure() {
   local server pid
   server=$(prefix_pid wineserver)
@@ -89,7 +97,10 @@ measure() {
   sleep 2
   local cpu0 server0 switches0
   cpu0=$(cpu_us "$pid"); server0=$(cpu_us "$server"); switches0=$(context_switches "$pid")
+  "$repaint_times" "$2" "$seconds" >"$run_repaints" &
+  local watcher=$!
   sleep "$seconds"
+  wait "$watcher"
   local cpu1 server1 switches1 rss peak
   cpu1=$(cpu_us "$pid"); server1=$(cpu_us "$server"); switches1=$(context_switches "$pid")
   rss=$(status_kb "$pid" VmRSS); peak=$(status_kb "$pid" VmHWM)
@@ -107,7 +118,9 @@ measure "$build_dir/reference_clock.exe" ReferenceClock >/dev/null
 for i in $(seq 1 "$pairs"); do
   echo "pair $i of $pairs"
   echo "vantrel $(measure "$build_dir/Vantrel.exe" MainFrm)" >>"$results"
+  sed "s/^/vantrel $i /" "$run_repaints" >>"$repaints"
   echo "reference $(measure "$build_dir/reference_clock.exe" ReferenceClock)" >>"$results"
+  sed "s/^/reference $i /" "$run_repaints" >>"$repaints"
 done
 awk '{print $1, $2}' "$results" >"$startups"
 for i in $(seq 1 "$starts"); do
@@ -120,7 +133,7 @@ for i in $(seq 1 "$starts"); do
   done
 done
 
-python3 - "$results" "$seconds" "$trace_seconds" "$build_dir" "$startups" <<'PY'
+python3 - "$results" "$seconds" "$trace_seconds" "$build_dir" "$startups" "$repaints" <<'PY'
 import os, statistics, sys
 rows = [line.split() for line in open(sys.argv[1])]
 seconds, trace_seconds, build = int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
@@ -151,4 +164,33 @@ for arch in ("win32", "win64"):
     if os.path.exists(path):
         print(f"size of {arch}/Vantrel.exe: {os.path.getsize(path) / 1024:.1f} KiB")
 print(f"size of reference clock (win32): {os.path.getsize(os.path.join(build, 'reference_clock.exe')) / 1024:.1f} KiB")
+
+# Each repaint counts for the second in which the server saw it; its lag is
+# the time since that second began. The first repaint of a run is left out:
+# the watch may have begun in the middle of it.
+runs = {}
+for name, run, ns in (line.split() for line in open(sys.argv[6])):
+    runs.setdefault((name, run), []).append(int(ns))
+def lags(name):
+    ticks, skipped, repeated = [], 0, 0
+    for (program, _), moments in sorted(runs.items()):
+        if program != name:
+            continue
+        moments = sorted(moments)[1:]
+        ticks += [ns % 10**9 / 1e6 for ns in moments]
+        for before, after in zip(moments, moments[1:]):
+            step = after // 10**9 - before // 10**9
+            repeated += step == 0
+            skipped += max(step - 1, 0)
+    return ticks, skipped, repeated
+program_lags, reference_lags = lags("vantrel"), lags("reference")
+print(f"\nnew second shown after its boundary, {len(program_lags[0])} ticks of Vantrel and"
+      f" {len(reference_lags[0])} of the reference")
+print(f"{'':38} {'Vantrel':>10} {'reference':>10}")
+def row(name, pick):
+    print(f"{name:38} {pick(program_lags):>10} {pick(reference_lags):>10}")
+row("lag, median (ms)", lambda r: f"{statistics.median(r[0]):.1f}" if r[0] else "n/a")
+row("lag, worst (ms)", lambda r: f"{max(r[0]):.1f}" if r[0] else "n/a")
+row("seconds skipped", lambda r: r[1])
+row("seconds shown twice", lambda r: r[2])
 PY

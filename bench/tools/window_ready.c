@@ -3,18 +3,10 @@
  * prints the milliseconds since START_NS (CLOCK_REALTIME nanoseconds, as
  * `date +%s%N` gives them). Exits 1 after TIMEOUT_S seconds without it.
  *   window_ready TITLE START_NS TIMEOUT_S */
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
 #include <stdio.h>
 #include <stdlib.h>
-#include <string.h>
-#include <time.h>
 
-static long long now_ns(void) {
-  struct timespec t;
-  clock_gettime(CLOCK_REALTIME, &t);
-  return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
-}
+#include "x_windows.h"
 
 static int shows_white(Display *display, Window window) {
   XWindowAttributes attributes;
@@ -33,31 +25,6 @@ static int shows_white(Display *display, Window window) {
   }
   XDestroyImage(image);
   return found;
-}
-
-/* The top-level window named TITLE, or None. */
-static Window find_window(Display *display, const char *title) {
-  Window root, parent, *children = NULL, found = None;
-  unsigned count = 0;
-  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
-    return None;
-  }
-  for (unsigned i = 0; i < count && found == None; ++i) {
-    char *name = NULL;
-    if (XFetchName(display, children[i], &name) && name) {
-      if (strcmp(name, title) == 0) found = children[i];
-      XFree(name);
-    }
-  }
-  if (children) XFree(children);
-  return found;
-}
-
-/* A window that goes away between listing and reading is no error here. */
-static int ignore_error(Display *display, XErrorEvent *error) {
-  (void)display;
-  (void)error;
-  return 0;
 }
 
 int main(int argc, char **argv) {

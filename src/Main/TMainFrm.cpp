@@ -21,6 +21,7 @@
 #include "framework/ModulePath.h"
 #include "framework/PopupMenu.h"
 #include "framework/MonitorAreas.h"
+#include "framework/SecondTimer.h"
 #include "framework/SystemTimeSource.h"
 #include "framework/Timer.h"
 #include "framework/TrayIcon.h"
@@ -64,7 +65,7 @@ TMainFrm::TMainFrm(Component* owner, TimeSource& clock) : Win32Form(owner), cloc
   LayeredForm1->SetColorKey(clNone);
   LayeredForm1->SetLayerType(ltColorKey);
 
-  Clock_Timer = new Timer(this, 1000);
+  Clock_Timer = new SecondTimer(this, clock_);
   Clock_Timer->onTimer = [this] { Clock_TimerTimer(); };
 
   PopMenu = new PopupMenu(this);
@@ -132,6 +133,10 @@ LRESULT TMainFrm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // Heard here rather than by a hidden window of its own, which would cost
   // the start-up a window.
   if (message == WM_SETTINGCHANGE) locale_.Refresh();
+  // The time was set, or the machine woke up: the time text catches up now.
+  const bool resumed = message == WM_POWERBROADCAST &&
+                       (wParam == PBT_APMRESUMEAUTOMATIC || wParam == PBT_APMRESUMESUSPEND);
+  if ((message == WM_TIMECHANGE || resumed) && Clock_Timer) Clock_Timer->Realign();
   if (message == WM_DISPLAYCHANGE) KeepReachable();
   if (message == kDpiChangedMessage) {
     const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);

@@ -17,6 +17,7 @@ namespace vantrel {
 
 class Label;
 class PopupMenu;
+class SecondTimer;
 class TLayeredForm;
 class Timer;
 class TrayIcon;
@@ -52,7 +53,7 @@ class TMainFrm final : public Win32Form {
   static constexpr int kAboutItem = 4;
 
   TLayeredForm* LayeredForm1 = nullptr;
-  Timer* Clock_Timer = nullptr;
+  SecondTimer* Clock_Timer = nullptr;
   PopupMenu* PopMenu = nullptr;
   vantrel::TrayIcon* TrayIcon = nullptr;
   Timer* TrayIconDelay = nullptr;

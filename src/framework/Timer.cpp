@@ -3,6 +3,7 @@
 #include <map>
 
 #include "framework/Application.h"
+#include "framework/SystemFunction.h"
 
 namespace vantrel {
 namespace {
@@ -11,6 +12,18 @@ namespace {
 std::map<UINT_PTR, Timer*>& Running() {
   static std::map<UINT_PTR, Timer*> timers;
   return timers;
+}
+
+// Arms a thread timer, or re-arms the one with this id. Not coalesced with
+// other timers where the system can be asked so (Windows 8 on): a clock's
+// ticks are due at set moments, not thereabouts.
+UINT_PTR ArmThreadTimer(UINT_PTR id, unsigned intervalMs, TIMERPROC procedure) {
+  using CoalescableTimer = UINT_PTR WINAPI(HWND, UINT_PTR, UINT, TIMERPROC, ULONG);
+  static const auto setCoalescable =
+      SystemFunction<CoalescableTimer>("user32.dll", "SetCoalescableTimer");
+  constexpr ULONG kNoCoalescing = 0xFFFFFFFF;  // TIMERV_NO_COALESCING
+  return setCoalescable ? setCoalescable(nullptr, id, intervalMs, procedure, kNoCoalescing)
+                        : SetTimer(nullptr, id, intervalMs, procedure);
 }
 
 }  // namespace
@@ -28,8 +41,17 @@ void Timer::SetEnabled(bool enabled) {
   if (enabled_) Start();
 }
 
+void Timer::SetInterval(unsigned intervalMs) {
+  intervalMs_ = intervalMs;
+  if (id_) Start();
+}
+
 void Timer::Start() {
-  id_ = SetTimer(nullptr, 0, intervalMs_, &Timer::Fire);
+  // Given the id of a running timer, the system arms that one anew.
+  const UINT_PTR id = ArmThreadTimer(id_, intervalMs_, &Timer::Fire);
+  if (id == id_) return;
+  Stop();
+  id_ = id;
   if (id_) Running()[id_] = this;
 }
 

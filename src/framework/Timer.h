@@ -18,6 +18,8 @@ class Timer final : public Component {
 
   bool Enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
+  // A running timer starts the new interval at once.
+  void SetInterval(unsigned intervalMs);
 
   std::function<void()> onTimer;
 

@@ -8,7 +8,7 @@
 #include "framework/Label.h"
 #include "framework/Win32Color.h"
 #include "framework/OwnedWindow.h"
-#include "framework/Timer.h"
+#include "framework/SecondTimer.h"
 #include "framework/UnicodeText.h"
 #include "framework/WindowClass.h"
 
@@ -317,6 +317,35 @@ TEST_F(MainFrmTest, DragMovesInStepsAndSavesOnRelease) {
   EXPECT_EQ(clock.Top(), 115);
   EXPECT_TRUE(clock.Clock_Timer->Enabled());
   EXPECT_NE(ReadSettings().find("LastPositX=95\r\nLastPositY=115\r\n"), std::string::npos);
+}
+
+TEST_F(MainFrmTest, ATimeChangeOrAWakeUpShowsTheTimeAtOnceButNotDuringADrag) {
+  struct Case {
+    const char* what;
+    UINT message;
+    WPARAM kind;
+    bool catchesUp;
+  };
+  const Case cases[] = {
+      {"the time was set", WM_TIMECHANGE, 0, true},
+      {"woke up by itself", WM_POWERBROADCAST, PBT_APMRESUMEAUTOMATIC, true},
+      {"woken up by the user", WM_POWERBROADCAST, PBT_APMRESUMESUSPEND, true},
+      {"going to sleep", WM_POWERBROADCAST, PBT_APMSUSPEND, false},
+  };
+  TMainFrm& clock = Clock();
+  for (const Case& c : cases) {
+    clock_.now = {2026, 12, 11, 9, 5, 3};
+    clock.UpdateTime();
+    clock_.now = {2026, 12, 11, 14, 0, 0, 250};
+    SendMessageW(clock.Hwnd(), c.message, c.kind, 0);
+    EXPECT_EQ(clock.timeText->Caption(), c.catchesUp ? "14:00:00" : "9:05:03") << c.what;
+  }
+  clock.timeText2MouseDown(MouseButton::Left, 0, 0);
+  const std::string paused = clock.timeText->Caption();
+  clock_.now = {2026, 12, 11, 15, 0, 0};
+  SendMessageW(clock.Hwnd(), WM_TIMECHANGE, 0, 0);
+  EXPECT_EQ(clock.timeText->Caption(), paused);
+  clock.timeText2MouseUp(MouseButton::Left, 0, 0);
 }
 
 TEST_F(MainFrmTest, RefusedSaveAfterADragLeavesTheClockTickingAtItsNewPlace) {

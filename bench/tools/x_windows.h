@@ -1,0 +1,43 @@
+/* What the benchmark's X tools share: the wall clock and finding a
+ * top-level window by its title. */
+#ifndef VANTREL_BENCH_X_WINDOWS_H
+#define VANTREL_BENCH_X_WINDOWS_H
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <string.h>
+#include <time.h>
+
+/* CLOCK_REALTIME in nanoseconds, as `date +%s%N` gives it. */
+static long long now_ns(void) {
+  struct timespec t;
+  clock_gettime(CLOCK_REALTIME, &t);
+  return (long long)t.tv_sec * 1000000000LL + t.tv_nsec;
+}
+
+/* The top-level window named TITLE, or None. */
+static Window find_window(Display* display, const char* title) {
+  Window root, parent, *children = NULL, found = None;
+  unsigned count = 0;
+  if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count)) {
+    return None;
+  }
+  for (unsigned i = 0; i < count && found == None; ++i) {
+    char* name = NULL;
+    if (XFetchName(display, children[i], &name) && name) {
+      if (strcmp(name, title) == 0) found = children[i];
+      XFree(name);
+    }
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+/* A window that goes away between listing and reading is no error here. */
+static int ignore_error(Display* display, XErrorEvent* error) {
+  (void)display;
+  (void)error;
+  return 0;
+}
+
+#endif
