@@ -6,21 +6,15 @@
 
 #include "framework/OwnedFile.h"
 #include "framework/OwnedFileSearch.h"
+#include "framework/SystemFunction.h"
 
 namespace vantrel {
 namespace {
 
-using FinalPathFunction = DWORD(WINAPI*)(HANDLE, LPWSTR, DWORD, DWORD);
-using CompareOrdinalFunction = int(WINAPI*)(LPCWCH, int, LPCWCH, int, BOOL);
-
 // Both came with Vista; looked up so that the program still starts on older
 // systems, which have no links to files.
-template <typename Function>
-Function KernelFunction(const char* name) {
-  // Through void*: an export's address has no type of its own.
-  return reinterpret_cast<Function>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), name)));
-}
+using FinalPathFunction = DWORD WINAPI(HANDLE, LPWSTR, DWORD, DWORD);
+using CompareOrdinalFunction = int WINAPI(LPCWCH, int, LPCWCH, int, BOOL);
 
 HANDLE NullIfInvalid(HANDLE handle) { return handle == INVALID_HANDLE_VALUE ? nullptr : handle; }
 
@@ -46,7 +40,7 @@ bool NameTaken(const std::wstring& path) {
 
 // The path the system reaches an open file by, every link on the way
 // resolved; empty when it cannot tell.
-std::wstring FinalPath(FinalPathFunction finalPathOf, const OwnedFile& file) {
+std::wstring FinalPath(FinalPathFunction* finalPathOf, const OwnedFile& file) {
   std::wstring path(MAX_PATH, L'\0');
   for (int attempt = 0; attempt < 2; ++attempt) {
     const DWORD length =
@@ -92,8 +86,10 @@ bool IsLinkedFile(const std::wstring& widePath) {
   // Only the last name is compared: the final path resolves every linked
   // folder on the way too, and a clock may well live in one.
   const std::size_t separator = widePath.find_last_of(L"\\/");
-  static const auto finalPathOf = KernelFunction<FinalPathFunction>("GetFinalPathNameByHandleW");
-  static const auto compareOrdinal = KernelFunction<CompareOrdinalFunction>("CompareStringOrdinal");
+  static const auto finalPathOf =
+      SystemFunction<FinalPathFunction>(L"kernel32.dll", "GetFinalPathNameByHandleW");
+  static const auto compareOrdinal =
+      SystemFunction<CompareOrdinalFunction>(L"kernel32.dll", "CompareStringOrdinal");
   if (separator == std::wstring::npos || !finalPathOf || !compareOrdinal) return false;
   const OwnedFile folder(NullIfInvalid(OpenToAsk(FolderOf(widePath, separator))));
   if (!folder) return false;

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "framework/SystemFunction.h"
+
 namespace vantrel {
 
 TemporaryFile::TemporaryFile(std::wstring path) : path_(std::move(path)) {
@@ -34,7 +36,7 @@ bool TemporaryFile::Replace(const std::wstring& target, bool targetExists) {
   // Wine's ReplaceFileW moves the old file away before the new one comes in,
   // so that for a moment there is none; its rename replaces in one step.
   static const bool wine =
-      GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+      SystemFunction<const char*()>(L"ntdll.dll", "wine_get_version") != nullptr;
   const bool replaced =
       targetExists && !wine
           ? ReplaceFileW(target.c_str(), path_.c_str(), nullptr, 0, nullptr, nullptr)

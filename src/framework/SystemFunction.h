@@ -4,13 +4,16 @@
 
 namespace vantrel {
 
-// An export of a system DLL that the process has loaded, looked up by name so
-// that the program still starts on systems that lack it; null there.
+// An export of a system DLL, looked up by name so that the program still
+// starts on systems that lack it; null there. A DLL not yet loaded is loaded
+// and kept for the run.
 template <typename Function>
-Function* SystemFunction(const char* module, const char* name) {
+Function* SystemFunction(const wchar_t* module, const char* name) {
+  HMODULE handle = GetModuleHandleW(module);
+  if (!handle) handle = LoadLibraryW(module);
   // Through void*: an export's address has no type of its own.
-  return reinterpret_cast<Function*>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA(module), name)));
+  return handle ? reinterpret_cast<Function*>(reinterpret_cast<void*>(GetProcAddress(handle, name)))
+                : nullptr;
 }
 
 }  // namespace vantrel

@@ -12,7 +12,7 @@ namespace {
 void ReadSystemTime(FILETIME* now) {
   using PreciseTime = VOID WINAPI(LPFILETIME);
   static const auto precise =
-      SystemFunction<PreciseTime>("kernel32.dll", "GetSystemTimePreciseAsFileTime");
+      SystemFunction<PreciseTime>(L"kernel32.dll", "GetSystemTimePreciseAsFileTime");
   if (precise) {
     precise(now);
   } else {

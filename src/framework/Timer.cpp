@@ -20,7 +20,7 @@ std::map<UINT_PTR, Timer*>& Running() {
 UINT_PTR ArmThreadTimer(UINT_PTR id, unsigned intervalMs, TIMERPROC procedure) {
   using CoalescableTimer = UINT_PTR WINAPI(HWND, UINT_PTR, UINT, TIMERPROC, ULONG);
   static const auto setCoalescable =
-      SystemFunction<CoalescableTimer>("user32.dll", "SetCoalescableTimer");
+      SystemFunction<CoalescableTimer>(L"user32.dll", "SetCoalescableTimer");
   constexpr ULONG kNoCoalescing = 0xFFFFFFFF;  // TIMERV_NO_COALESCING
   return setCoalescable ? setCoalescable(nullptr, id, intervalMs, procedure, kNoCoalescing)
                         : SetTimer(nullptr, id, intervalMs, procedure);

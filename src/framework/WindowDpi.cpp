@@ -1,20 +1,12 @@
 #include "framework/WindowDpi.h"
 
+#include "framework/SystemFunction.h"
 #include "framework/WindowDC.h"
 
 namespace vantrel {
 namespace {
 
 constexpr int kLayoutDpi = 96;
-
-// Looked up at run time: the program still starts where they are missing.
-template <typename Function>
-Function SystemFunction(const wchar_t* module, const char* name) {
-  HMODULE handle = GetModuleHandleW(module);
-  if (!handle) handle = LoadLibraryW(module);  // a system DLL, kept for the run
-  return handle ? reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(handle, name)))
-                : nullptr;
-}
 
 int ScreenDpi() {
   const WindowDC screen(nullptr);
@@ -24,13 +16,13 @@ int ScreenDpi() {
 }  // namespace
 
 int WindowDpi(HWND window) {
-  using GetDpiForWindowFunction = UINT(WINAPI*)(HWND);
+  using GetDpiForWindowFunction = UINT WINAPI(HWND);
   static const auto getDpiForWindow =
       SystemFunction<GetDpiForWindowFunction>(L"user32.dll", "GetDpiForWindow");
   if (window && getDpiForWindow) {
     if (const UINT dpi = getDpiForWindow(window)) return static_cast<int>(dpi);
   }
-  using GetDpiForMonitorFunction = HRESULT(WINAPI*)(HMONITOR, int, UINT*, UINT*);
+  using GetDpiForMonitorFunction = HRESULT WINAPI(HMONITOR, int, UINT*, UINT*);
   static const auto getDpiForMonitor =
       SystemFunction<GetDpiForMonitorFunction>(L"shcore.dll", "GetDpiForMonitor");
   if (window && getDpiForMonitor) {
@@ -49,7 +41,7 @@ int WindowDpi(HWND window) {
 int ScaleForDpi(int pixels, int dpi) { return MulDiv(pixels, dpi, kLayoutDpi); }
 
 void TurnOffSystemDialogScaling(HWND dialog) {
-  using SetBehaviorFunction = BOOL(WINAPI*)(HWND, int, int);
+  using SetBehaviorFunction = BOOL WINAPI(HWND, int, int);
   static const auto setBehavior =
       SystemFunction<SetBehaviorFunction>(L"user32.dll", "SetDialogDpiChangeBehavior");
   constexpr int kDisableAll = 1;
