@@ -7,6 +7,7 @@
 #include "Pref/ItemMatch.h"
 #include "framework/FontComboBox.h"
 #include "framework/FontEnumeration.h"
+#include "framework/UnicodeText.h"
 #include "framework/WindowClass.h"
 
 namespace vantrel {
@@ -65,7 +66,9 @@ void FontSizeComboBox::FaceChanged() {
 void FontSizeComboBox::ShowSize(int size) {
   const auto item = FirstSizeItem(Items(), size);
   SetItemIndex(item ? static_cast<int>(*item) : -1);
-  SetWindowTextW(Combo(), std::to_wstring(size).c_str());
+  // Not std::to_wstring: that one brings the C runtime's wide printf, a tenth
+  // of the program's size.
+  SetWindowTextW(Combo(), ToWide(std::to_string(size)).c_str());
 }
 
 void FontSizeComboBox::FocusLeft(HWND newFocus) {
