@@ -12,6 +12,7 @@ import math
 import os
 import struct
 import sys
+import zlib
 
 # The standard 16-colour palette in its usual order, as (red, green, blue).
 STANDARD_PALETTE = [
@@ -161,9 +162,31 @@ def true_colour_image(size):
     return header + colours + mask
 
 
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(
+        ">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+
+def png_image(size):
+    """One 32-bit icon image stored as a PNG, as icons may hold them since
+    Windows Vista: a fraction of the bitmap's bytes."""
+    scanlines = b"".join(b"\0" + bytes(channel for pixel in row for channel in pixel)
+                         for row in rendered_pixels(size))
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)  # 8-bit RGBA
+    return (b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) +
+            png_chunk(b"IDAT", zlib.compress(scanlines, 9)) + png_chunk(b"IEND", b""))
+
+
+# From this size on the 32-bit images are stored as PNGs. The smaller ones stay
+# bitmaps: those are the ones shown at 100 % scaling, where loading them should
+# need no image decoder.
+PNG_FROM_SIZE = 40
+
+
 def write_icon(images, path):
     entries = [(size, 16, 4, icon_image(images[size])) for size in sorted(images, reverse=True)]
-    entries += [(size, 0, 32, true_colour_image(size)) for size in TRUE_COLOUR_SIZES]
+    entries += [(size, 0, 32, png_image(size) if size >= PNG_FROM_SIZE else true_colour_image(size))
+                for size in TRUE_COLOUR_SIZES]
     offset = 6 + 16 * len(entries)
     directory = struct.pack("<HHH", 0, 1, len(entries))
     for size, colour_count, bits, body in entries:
