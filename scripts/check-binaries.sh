@@ -2,8 +2,10 @@
 # The two programs are a 32-bit and a 64-bit GUI executable that need no DLL
 # beyond the system's own, and that hand Windows no text in the ANSI code
 # page: of the ANSI ("A") functions they import only those that the C
-# runtime's start-up calls with names of its own.
+# runtime's start-up calls with names of its own. The 32-bit program stays
+# within its size budget of 300 KB.
 set -u
+size_budget=300000
 runtime_ansi='^(GetModuleHandleA|GetStartupInfoA|LoadLibraryA)$'
 system_dlls='^(KERNEL32|USER32|GDI32|SHELL32|VERSION|COMCTL32|ADVAPI32|msvcrt|COMDLG32|OLE32|SHLWAPI|WINMM)\.dll$'
 status=0
@@ -22,5 +24,7 @@ check() {
 }
 check "$1" pei-i386 i686-w64-mingw32-objdump
 check "$2" pei-x86-64 x86_64-w64-mingw32-objdump
-[ $status -eq 0 ] && echo "binaries: PE32 and PE32+ GUI programs importing system DLLs only, no ANSI text functions"
+size=$(stat -c %s "$1")
+[ "$size" -le $size_budget ] || { echo "$1: $size bytes, over the budget of $size_budget"; status=1; }
+[ $status -eq 0 ] && echo "binaries: PE32 and PE32+ GUI programs importing system DLLs only, no ANSI text functions; 32-bit $size bytes"
 exit $status
