@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build make g++ clang libgtest-dev
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686
   wine wine64 wine32:i386
-  xvfb xdotool imagemagick x11-utils x11-xserver-utils
+  xvfb xserver-xorg-core xserver-xorg-video-dummy xdotool imagemagick x11-utils x11-xserver-utils
   libx11-dev libxdamage-dev locales fonts-ipafont-gothic procps strace clang-format python3 libclang-rt-14-dev
 )
 

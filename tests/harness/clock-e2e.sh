@@ -3,13 +3,23 @@
 . "$(dirname "${BASH_SOURCE[0]}")/wine-env.sh"
 
 e2e_setup() {
+  e2e_setup_without_display "$1" "$2"
+  vantrel_start_display || exit 1
+  e2e_paint_root
+}
+
+# Everything e2e_setup does but start the display, for a test that starts an
+# X server of its own.
+e2e_setup_without_display() {
   vantrel_setup "$1"
   E2E_EXE=$2
   E2E_TOOLS=$VANTREL_BUILD_DIR
   E2E_SHOTS="$VANTREL_BUILD_DIR/e2e-shots"
   mkdir -p "$E2E_SHOTS"
   E2E_FAILURES=0
-  vantrel_start_display || exit 1
+}
+
+e2e_paint_root() {
   xsetroot -solid "${E2E_ROOT_COLOUR:-#3070a0}"
 }
 

@@ -45,22 +45,44 @@ vantrel_use_locale() {
 
 # Starts a private Xvfb on a free display number and exports DISPLAY.
 vantrel_start_display() {
-  local size=${1:-1280x800x24} n
+  vantrel_start_server Xvfb -screen 0 "${1:-1280x800x24}"
+}
+
+# Starts the X server SERVER with ARGUMENTS on a free display number and
+# exports DISPLAY.
+vantrel_start_server() {
+  local server=$1 n
+  shift
   for n in $(seq 40 140); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 "$size" -nolisten tcp -noreset >/dev/null 2>&1 &
-    VANTREL_XVFB_PID=$!
+    "$server" ":$n" "$@" -nolisten tcp -noreset >/dev/null 2>&1 &
+    VANTREL_X_PID=$!
     export DISPLAY=":$n"
+    vantrel_wait_for 10 vantrel_server_settled
     # Another run may have taken the number at the same moment: then our server
     # has exited and the display answering is not ours.
-    if vantrel_wait_for 10 xdpyinfo >/dev/null 2>&1 && kill -0 "$VANTREL_XVFB_PID" 2>/dev/null; then
+    if kill -0 "$VANTREL_X_PID" 2>/dev/null && xdpyinfo >/dev/null 2>&1; then
       return 0
     fi
-    kill "$VANTREL_XVFB_PID" 2>/dev/null
-    unset VANTREL_XVFB_PID
+    vantrel_stop_server
+    # A server that failed where no other one runs would fail on any number.
+    [ -e "/tmp/.X$n-lock" ] || break
   done
-  echo "no free X display" >&2
+  echo "$server did not start on a free X display" >&2
   return 1
+}
+
+# True once the display answers or the server started last has exited.
+vantrel_server_settled() {
+  xdpyinfo >/dev/null 2>&1 || ! kill -0 "$VANTREL_X_PID" 2>/dev/null
+}
+
+vantrel_stop_server() {
+  if [ -n "${VANTREL_X_PID:-}" ]; then
+    kill "$VANTREL_X_PID" 2>/dev/null
+    wait "$VANTREL_X_PID" 2>/dev/null
+    unset VANTREL_X_PID
+  fi
 }
 
 # Runs a command until it succeeds or the seconds run out.
@@ -84,9 +106,6 @@ vantrel_sandbox_copy() {
 
 vantrel_cleanup() {
   wineserver -k >/dev/null 2>&1
-  if [ -n "${VANTREL_XVFB_PID:-}" ]; then
-    kill "$VANTREL_XVFB_PID" 2>/dev/null
-    wait "$VANTREL_XVFB_PID" 2>/dev/null
-  fi
+  vantrel_stop_server
   [ -n "${VANTREL_KEEP_SCRATCH:-}" ] || rm -rf "$VANTREL_SCRATCH"
 }

@@ -3,7 +3,8 @@
 // (the window's own text), `probe items TITLE` (the list items of each combo
 // box), `probe rect TITLE`, `probe client TITLE`, `probe close TITLE`,
 // `probe endsession TITLE` (the messages of a log-off), `probe menu` for the
-// open popup menu's bounds, and `probe acp` for the system's ANSI code page.
+// open popup menu's bounds, `probe monitors` for each monitor's bounds, and
+// `probe acp` for the system's ANSI code page.
 // Texts are read through the wide functions and printed in UTF-8, whatever
 // the system's code page.
 #include <windows.h>
@@ -58,6 +59,15 @@ BOOL CALLBACK PrintItems(HWND child, LPARAM) {
   return TRUE;
 }
 
+BOOL CALLBACK PrintMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoW(monitor, &info)) return TRUE;
+  std::printf("%ld %ld %ld %ld\n", info.rcMonitor.left, info.rcMonitor.top, info.rcMonitor.right,
+              info.rcMonitor.bottom);
+  return TRUE;
+}
+
 }  // namespace
 
 int main() {
@@ -66,6 +76,9 @@ int main() {
   if (argc == 2 && lstrcmpW(argv[1], L"acp") == 0) {
     std::printf("%u\n", GetACP());
     return 0;
+  }
+  if (argc == 2 && lstrcmpW(argv[1], L"monitors") == 0) {
+    return EnumDisplayMonitors(nullptr, nullptr, PrintMonitor, 0) ? 0 : 1;
   }
   if (argc == 2 && lstrcmpW(argv[1], L"menu") == 0) {
     const HWND menu = FindWindowW(L"#32768", nullptr);
@@ -78,7 +91,7 @@ int main() {
   if (argc < 3) {
     std::fprintf(stderr,
                  "usage: probe text|title|items|rect|client|close|endsession TITLE, "
-                 "probe menu, probe acp\n");
+                 "probe menu, probe monitors, probe acp\n");
     return 2;
   }
   const HWND window = FindTopLevel(argv[2]);
