@@ -17,9 +17,10 @@ Application* instance = nullptr;
 // Closing the program's window, as a task list or a log-off does, closes the
 // main form, so that the program ends rather than living on without windows.
 void CloseMainForm() {
-  if (instance && instance->MainForm()) {
-    instance->MainForm()->Close();
-  } else if (instance) {
+  if (!instance) return;
+  if (Win32Form* form = instance->MainForm()) {
+    form->Close();
+  } else {
     instance->Terminate();
   }
 }
