@@ -10,6 +10,13 @@ packages=(
   xvfb xserver-xorg-core xserver-xorg-video-dummy xdotool imagemagick x11-utils x11-xserver-utils
   libx11-dev libxdamage-dev locales fonts-ipafont-gothic procps strace clang-format python3 libclang-rt-14-dev
 )
+# The Linux program's Debian package and its checks, xclock for the benchmark,
+# and the stand-in notification-item watcher of the Linux tests (on the
+# system's own Python, /usr/bin/python3).
+packages+=(
+  dpkg-dev lintian desktop-file-utils appstream file man-db
+  x11-apps dbus-daemon python3-dbus python3-gi gir1.2-glib-2.0
+)
 
 missing=()
 for p in "${packages[@]}"; do
