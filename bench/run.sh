@@ -133,8 +133,9 @@ for i in $(seq 1 "$starts"); do
   done
 done
 
-python3 - "$results" "$seconds" "$trace_seconds" "$build_dir" "$startups" "$repaints" <<'PY'
+PYTHONPATH="$here/tools" python3 - "$results" "$seconds" "$trace_seconds" "$build_dir" "$startups" "$repaints" <<'PY'
 import os, statistics, sys
+import tick_lags
 rows = [line.split() for line in open(sys.argv[1])]
 seconds, trace_seconds, build = int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
 starts = [line.split() for line in open(sys.argv[5])]
@@ -165,32 +166,9 @@ for arch in ("win32", "win64"):
         print(f"size of {arch}/Vantrel.exe: {os.path.getsize(path) / 1024:.1f} KiB")
 print(f"size of reference clock (win32): {os.path.getsize(os.path.join(build, 'reference_clock.exe')) / 1024:.1f} KiB")
 
-# Each repaint counts for the second in which the server saw it; its lag is
-# the time since that second began. The first repaint of a run is left out:
-# the watch may have begun in the middle of it.
-runs = {}
-for name, run, ns in (line.split() for line in open(sys.argv[6])):
-    runs.setdefault((name, run), []).append(int(ns))
-def lags(name):
-    ticks, skipped, repeated = [], 0, 0
-    for (program, _), moments in sorted(runs.items()):
-        if program != name:
-            continue
-        moments = sorted(moments)[1:]
-        ticks += [ns % 10**9 / 1e6 for ns in moments]
-        for before, after in zip(moments, moments[1:]):
-            step = after // 10**9 - before // 10**9
-            repeated += step == 0
-            skipped += max(step - 1, 0)
-    return ticks, skipped, repeated
-program_lags, reference_lags = lags("vantrel"), lags("reference")
+program_lags, reference_lags = (tick_lags.lags(tick_lags.read_repaints(sys.argv[6]), name)
+                                for name in ("vantrel", "reference"))
 print(f"\nnew second shown after its boundary, {len(program_lags[0])} ticks of Vantrel and"
       f" {len(reference_lags[0])} of the reference")
-print(f"{'':38} {'Vantrel':>10} {'reference':>10}")
-def row(name, pick):
-    print(f"{name:38} {pick(program_lags):>10} {pick(reference_lags):>10}")
-row("lag, median (ms)", lambda r: f"{statistics.median(r[0]):.1f}" if r[0] else "n/a")
-row("lag, worst (ms)", lambda r: f"{max(r[0]):.1f}" if r[0] else "n/a")
-row("seconds skipped", lambda r: r[1])
-row("seconds shown twice", lambda r: r[2])
+tick_lags.print_lag_table([("Vantrel", program_lags), ("reference", reference_lags)])
 PY
