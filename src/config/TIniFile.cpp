@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include "config/EIniFileException.h"
-#include "config/IntegerRule.h"
 #include "config/IsLinkedFile.h"
 #include "config/TemporaryFile.h"
 #include "framework/UnicodeText.h"
@@ -79,11 +78,6 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
   return FileToUtf8(document, *value);
 }
 
-std::int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key,
-                                   std::int32_t defaultValue) const {
-  return TryParseInteger(ReadString(section, key, "")).value_or(defaultValue);
-}
-
 void TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value) {
   IniDocument& document = Content().document;
@@ -91,11 +85,6 @@ void TIniFile::WriteString(const std::string& section, const std::string& key,
   const std::optional<std::string> fileKey = Utf8ToFile(document, key);
   const std::optional<std::string> fileValue = Utf8ToFile(document, value);
   if (fileSection && fileKey && fileValue) document.SetValue(*fileSection, *fileKey, *fileValue);
-}
-
-void TIniFile::WriteInteger(const std::string& section, const std::string& key,
-                            std::int32_t value) {
-  WriteString(section, key, std::to_string(value));
 }
 
 void TIniFile::Refuse() const { throw EIniFileException(ToUtf8(path_) + " に書き込めません"); }
