@@ -28,6 +28,7 @@
 #include "framework/Utf8.h"
 #include "framework/Win32Color.h"
 #include "framework/WindowDpi.h"
+#include "texts/UiTexts.h"
 #include "tray/DateText.h"
 #include "version/TProjectRcVersion.h"
 
@@ -67,16 +68,16 @@ TMainFrm::TMainFrm(Component* owner, TimeSource& clock) : Win32Form(owner), cloc
   Clock_Timer->onTimer = [this] { Clock_TimerTimer(); };
 
   PopMenu = new PopupMenu(this);
-  PopMenu->Add("Preferences(&P)", [this] { PreferencesP1Click(); });
+  PopMenu->Add(VANTREL_TEXT_MENU_PREFERENCES, [this] { PreferencesP1Click(); });
   PopMenu->AddSeparator();
-  PopMenu->Add("Quit(&Q)", [this] { QuitQ1Click(); });
+  PopMenu->Add(VANTREL_TEXT_MENU_QUIT, [this] { QuitQ1Click(); });
   PopMenu->AddSeparator();
-  PopMenu->Add("About(&A)", [this] { About1Click(); });
+  PopMenu->Add(VANTREL_TEXT_MENU_ABOUT, [this] { About1Click(); });
   onContextPopup = [this](int x, int y) { PopMenu->Popup(x, y); };
 
   TrayIcon = new vantrel::TrayIcon(this);
   TrayIcon->LoadIconResource(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_MAINICON));
-  TrayIcon->SetHint("zuzo_2");
+  TrayIcon->SetHint(VANTREL_TEXT_SHORT_TITLE);
   TrayIcon->onClick = [this](TrayButton, TrayShift, int, int) { RxTrayIcon1Click(); };
   TrayIcon->onMouseMove = [this](TrayShift, int, int) { TrayIconMouseMove(); };
   // The icon joins the notification area once the clock has been drawn (a

@@ -7,6 +7,7 @@
 #include "config/TemporaryFile.h"
 #include "framework/UnicodeText.h"
 #include "framework/OwnedFile.h"
+#include "texts/UiTexts.h"
 
 namespace vantrel {
 namespace {
@@ -87,7 +88,9 @@ void TIniFile::WriteString(const std::string& section, const std::string& key,
   if (fileSection && fileKey && fileValue) document.SetValue(*fileSection, *fileKey, *fileValue);
 }
 
-void TIniFile::Refuse() const { throw EIniFileException(ToUtf8(path_) + " に書き込めません"); }
+void TIniFile::Refuse() const {
+  throw EIniFileException(ToUtf8(path_) + VANTREL_TEXT_CANNOT_WRITE);
+}
 
 void TIniFile::UpdateFile() {
   // A read-only file is refused up front: a privileged account could otherwise
