@@ -9,6 +9,9 @@ packages=(
   wine wine64 wine32:i386
   xvfb xserver-xorg-core xserver-xorg-video-dummy xdotool imagemagick x11-utils x11-xserver-utils
   libx11-dev libxdamage-dev locales fonts-ipafont-gothic procps strace clang-format python3 libclang-rt-14-dev
+  # The Linux program and its tests: Qt 6 over xcb, a window manager, a
+  # notification area, a compositing manager and a private session bus.
+  qt6-base-dev libxcb1-dev pkg-config fontconfig openbox trayer xcompmgr dbus-daemon x11-apps
 )
 # The Linux program's Debian package and its checks, xclock for the benchmark,
 # and the stand-in notification-item watcher of the Linux tests (on the

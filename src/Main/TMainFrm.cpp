@@ -28,6 +28,7 @@
 #include "framework/Utf8.h"
 #include "framework/Win32Color.h"
 #include "framework/WindowDpi.h"
+#include "texts/UiTexts.h"
 #include "tray/DateText.h"
 #include "version/TProjectRcVersion.h"
 
@@ -36,8 +37,6 @@ namespace vantrel {
 TMainFrm* MainFrm = nullptr;
 
 namespace {
-
-constexpr const char* kSection = "System";
 
 std::wstring SettingsPath() { return SettingsPathForModule(ModulePath()); }
 
@@ -69,16 +68,16 @@ TMainFrm::TMainFrm(Component* owner, TimeSource& clock) : Win32Form(owner), cloc
   Clock_Timer->onTimer = [this] { Clock_TimerTimer(); };
 
   PopMenu = new PopupMenu(this);
-  PopMenu->Add("Preferences(&P)", [this] { PreferencesP1Click(); });
+  PopMenu->Add(VANTREL_TEXT_MENU_PREFERENCES, [this] { PreferencesP1Click(); });
   PopMenu->AddSeparator();
-  PopMenu->Add("Quit(&Q)", [this] { QuitQ1Click(); });
+  PopMenu->Add(VANTREL_TEXT_MENU_QUIT, [this] { QuitQ1Click(); });
   PopMenu->AddSeparator();
-  PopMenu->Add("About(&A)", [this] { About1Click(); });
+  PopMenu->Add(VANTREL_TEXT_MENU_ABOUT, [this] { About1Click(); });
   onContextPopup = [this](int x, int y) { PopMenu->Popup(x, y); };
 
   TrayIcon = new vantrel::TrayIcon(this);
   TrayIcon->LoadIconResource(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_MAINICON));
-  TrayIcon->SetHint("zuzo_2");
+  TrayIcon->SetHint(VANTREL_TEXT_SHORT_TITLE);
   TrayIcon->onClick = [this](TrayButton, TrayShift, int, int) { RxTrayIcon1Click(); };
   TrayIcon->onMouseMove = [this](TrayShift, int, int) { TrayIconMouseMove(); };
   // The icon joins the notification area once the clock has been drawn (a
@@ -104,8 +103,6 @@ TMainFrm::TMainFrm(Component* owner, TimeSource& clock) : Win32Form(owner), cloc
   }
   LoadedComponents();
 
-  dispFontName.clear();
-  dispFontColor.clear();
   LoadConfig();
   fontDpi_ = WindowDpi(Hwnd());
   ApplyFont();
@@ -220,31 +217,14 @@ void TMainFrm::Clock_TimerTimer() { UpdateTime(); }
 void TMainFrm::FormShow() { ShowWindow(App().Handle(), SW_HIDE); }
 
 void TMainFrm::LoadConfig() {
-  const TIniFile ini(SettingsPath());
-  posX = ini.ReadInteger(kSection, "LastPositX", 0);
-  posY = ini.ReadInteger(kSection, "LastPositY", 0);
-  dispFormat = ini.ReadInteger(kSection, "DispFormat", 0);
-  dispFontName = ini.ReadString(kSection, "DispFontName", "Terminal");
-  dispFontSize = ini.ReadInteger(kSection, "DispFontSize", 14);
-  dispFontColor = ini.ReadString(kSection, "DispFontColor", "clWhite");
-  dispFontStyle = ini.ReadInteger(kSection, "DispFontStyle", 2);
+  static_cast<ClockSettings&>(*this) = LoadClockSettings(TIniFile(SettingsPath()));
 }
 
 void TMainFrm::SaveConfig(std::int32_t x, std::int32_t y) {
+  // The file keeps the last face its code page could hold: TIniFile leaves
+  // out a text that would read back as another.
   TIniFile ini(SettingsPath());
-  ini.WriteInteger(kSection, "LastPositX", x);
-  ini.WriteInteger(kSection, "LastPositY", y);
-  // A face that the file's code page cannot hold is left out, as the writer
-  // leaves out every such text: the file keeps the last face it could hold
-  // rather than one that would read back as another.
-  ini.WriteString(kSection, "DispFontName", dispFontName);
-  ini.WriteInteger(kSection, "DispFontSize", dispFontSize);
-  // A colour the clock cannot read back would stop every later start, so the
-  // file keeps the last usable one.
-  if (IsColorName(dispFontColor)) ini.WriteString(kSection, "DispFontColor", dispFontColor);
-  ini.WriteInteger(kSection, "DispFontStyle", dispFontStyle);
-  ini.WriteInteger(kSection, "DispFormat", dispFormat);
-  ini.UpdateFile();
+  SaveClockSettings(ini, *this, x, y);
 }
 
 void TMainFrm::timeText2MouseDown(MouseButton, int x, int y) {

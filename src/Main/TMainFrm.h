@@ -6,6 +6,7 @@
 
 #include "Main/ClockPlacement.h"
 #include "Main/DragTracker.h"
+#include "config/ClockSettings.h"
 #include "framework/LocalDateTime.h"
 #include "framework/Application.h"
 #include "framework/LocaleSettings.h"
@@ -23,8 +24,9 @@ class Timer;
 class TrayIcon;
 
 // The clock window: a borderless, always-on-top window whose only visible
-// content is the time text.
-class TMainFrm final : public Win32Form {
+// content is the time text. Its settings are its own fields, which the
+// Preferences dialog reads and changes.
+class TMainFrm final : public Win32Form, public ClockSettings {
  public:
   explicit TMainFrm(Component* owner, TimeSource& clock);
   explicit TMainFrm(Component* owner);
@@ -59,13 +61,6 @@ class TMainFrm final : public Win32Form {
   Timer* TrayIconDelay = nullptr;
   Label* timeText = nullptr;
 
-  std::int32_t posX = 0;
-  std::int32_t posY = 0;
-  std::int32_t dispFormat = 0;
-  std::string dispFontName;
-  std::int32_t dispFontSize = 0;
-  std::string dispFontColor;
-  std::int32_t dispFontStyle = 0;
   char versionText[256] = {};
 
   const DragTracker& Drag() const { return drag_; }
