@@ -1,0 +1,158 @@
+#include "ClockWindow.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QWindow>
+#include <cmath>
+#include <vector>
+
+#include "X11Desktop.h"
+
+namespace vantrel {
+namespace {
+
+// Glyph pixels at least this opaque stay, fully opaque, where no compositing
+// manager blends edges; the others go.
+constexpr int kHardEdgeAlpha = 128;
+
+void HardenEdges(QImage& image) {
+  for (int y = 0; y < image.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      const int alpha = qAlpha(row[x]);
+      // Premultiplied: an opaque pixel is the colour divided back out.
+      row[x] = alpha >= kHardEdgeAlpha
+                   ? qRgba(qRed(row[x]) * 255 / alpha, qGreen(row[x]) * 255 / alpha,
+                           qBlue(row[x]) * 255 / alpha, 255)
+                   : 0;
+    }
+  }
+}
+
+// The window pixels (device-independent) that cover any visible pixel of
+// `image`, which holds `scale` image pixels per window pixel.
+QRegion VisiblePixels(const QImage& image, qreal scale) {
+  const int width = static_cast<int>(std::ceil(image.width() / scale));
+  const int height = static_cast<int>(std::ceil(image.height() / scale));
+  std::vector<QRect> runs;
+  std::vector<bool> covered(static_cast<std::size_t>(width));
+  for (int y = 0; y < height; ++y) {
+    std::fill(covered.begin(), covered.end(), false);
+    const int firstRow = static_cast<int>(std::floor(y * scale));
+    const int endRow = std::min(image.height(), static_cast<int>(std::ceil((y + 1) * scale)));
+    for (int row = firstRow; row < endRow; ++row) {
+      const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+      for (int x = 0; x < image.width(); ++x) {
+        if (qAlpha(pixels[x]) != 0) covered[static_cast<std::size_t>(x / scale)] = true;
+      }
+    }
+    for (int x = 0; x < width;) {
+      if (!covered[static_cast<std::size_t>(x)]) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < width && covered[static_cast<std::size_t>(x)]) ++x;
+      runs.emplace_back(start, y, x - start, 1);
+    }
+  }
+  QRegion region;
+  region.setRects(runs.data(), static_cast<int>(runs.size()));
+  return region;
+}
+
+}  // namespace
+
+ClockWindow::ClockWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::NoDropShadowWindowHint) {
+  setAttribute(Qt::WA_TranslucentBackground);
+  // The menu comes with the right button's release, after any drag it made.
+  setContextMenuPolicy(Qt::PreventContextMenu);
+  setWindowTitle(QStringLiteral("Vantrel"));
+}
+
+void ClockWindow::SetLook(const QFont& font, const QColor& color) {
+  font_ = font;
+  color_ = color;
+  Render();
+}
+
+void ClockWindow::SetText(const QString& text) {
+  if (text == text_) return;
+  text_ = text;
+  Render();
+}
+
+Extent ClockWindow::LabelSize() const {
+  const QFontMetrics metrics(font_);
+  return {metrics.horizontalAdvance(text_), metrics.height()};
+}
+
+void ClockWindow::Render() {
+  // With a compositing manager the glyphs are drawn at the screen's own
+  // resolution with soft edges; without one at the window's, so that the
+  // shape, which is made of whole window pixels, fits each of them.
+  const bool blended = X11Desktop::CompositorRunning();
+  const qreal scale = blended ? devicePixelRatioF() : 1.0;
+  glyphs_ = QImage((QSizeF(size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+  glyphs_.fill(Qt::transparent);
+  {
+    QPainter painter(&glyphs_);
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font_);
+    painter.setPen(color_);
+    painter.drawText(QPoint(0, QFontMetrics(font_).ascent()), text_);
+  }
+  if (!blended) HardenEdges(glyphs_);
+  const QRegion shape = VisiblePixels(glyphs_, scale);
+  glyphs_.setDevicePixelRatio(scale);
+  // An empty mask would mean no mask at all; a window without glyphs keeps
+  // one pixel rather than show its whole background.
+  setMask(shape.isEmpty() ? QRegion(0, 0, 1, 1) : shape);
+  update();
+}
+
+void ClockWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(QPoint(0, 0), glyphs_);
+  if (!announced_) {
+    announced_ = true;
+    X11Desktop::AnnounceClockWindow(*this);
+  }
+}
+
+void ClockWindow::resizeEvent(QResizeEvent*) { Render(); }
+
+void ClockWindow::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  drag_.Press(at.x(), at.y());
+  emit dragStarted();
+}
+
+void ClockWindow::mouseMoveEvent(QMouseEvent* event) {
+  if (!drag_.dragging()) return;
+  const QPoint at = event->position().toPoint();
+  if (const auto shift = drag_.Move(at.x(), at.y())) move(pos() + QPoint(shift->dx, shift->dy));
+}
+
+void ClockWindow::mouseReleaseEvent(QMouseEvent* event) {
+  // The release of the last held button ends the drag.
+  if (event->buttons() != Qt::NoButton || !drag_.dragging()) return;
+  const QPoint at = event->position().toPoint();
+  const Offset shift = drag_.Release(at.x(), at.y());
+  move(pos() + QPoint(shift.dx, shift.dy));
+  emit dragFinished();
+  if (event->button() == Qt::RightButton) emit menuRequested(event->globalPosition().toPoint());
+}
+
+void ClockWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+  mousePressEvent(event);
+  if (event->button() == Qt::LeftButton) emit doubleClicked();
+}
+
+}  // namespace vantrel
