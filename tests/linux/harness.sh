@@ -147,6 +147,11 @@ vl_start_session_bus() {
 
 vl_settings_file() { echo "$XDG_CONFIG_HOME/vantrel/zuvirozo.ini"; }
 
+# vl_setting KEY: the value of KEY in the settings file (line ends of either kind).
+vl_setting() { tr -d '\r' 2>/dev/null <"$(vl_settings_file)" | sed -n "s/^$1=//p" | head -n 1; }
+# vl_setting_is KEY VALUE: for vl_wait_for.
+vl_setting_is() { [ "$(vl_setting "$1")" = "$2" ]; }
+
 # The clock's window id, once it is mapped.
 vl_clock_window() { vl_window_titled Vantrel; }
 
@@ -169,6 +174,19 @@ vl_stop_clock() {
 
 # Whether the clock process still runs.
 vl_clock_running() { [ -n "$VL_CLOCK_PID" ] && kill -0 "$VL_CLOCK_PID" 2>/dev/null; }
+
+# The child of the root window that holds window ID: the window manager's frame
+# of it, or ID itself. The pointer's window as xdotool reports it is one of these.
+vl_toplevel() {
+  local id=$1 parent
+  for _ in 1 2 3 4 5 6; do
+    parent=$(xwininfo -children -id "$id" | awk '/Parent window id/ {print $4}')
+    [ -n "$parent" ] && [[ $(xwininfo -children -id "$id") != *"Parent window id: $parent (the root window)"* ]] ||
+      break
+    id=$parent
+  done
+  printf '%d\n' "$id"
+}
 
 # The clock's place on the screen: "X Y W H".
 vl_window_geometry() {
