@@ -13,11 +13,8 @@ for case in "GNOME gnome-control-center datetime" "ubuntu:GNOME gnome-control-ce
   read -r desktop program argument <<<"$case"
   rm -f "$VL_TMP/$program.called"
   XDG_CURRENT_DESKTOP=$desktop vl_start_clock
-  read -r x y w h < <(vl_window_geometry "$VL_CLOCK_WIN")
-  shot=$(vl_screenshot "double-click-${desktop//:/-}")
-  read -r gx gy < <(convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- |
-    awk -F'[,: ]+' '/#FFFFFF/ {print $1, $2; exit}')
-  xdotool mousemove --sync $((x + gx)) $((y + gy)) click --repeat 2 --delay 80 1
+  read -r px py < <(vl_digit_point)
+  xdotool mousemove --sync "$px" "$py" click --repeat 2 --delay 80 1
   vl_wait_for 10 test -s "$VL_TMP/$program.called" || vl_fail "$desktop: $program was not started"
   [ "$(cat "$VL_TMP/$program.called")" = "$argument" ] ||
     vl_fail "$desktop: $program got '$(cat "$VL_TMP/$program.called")'"

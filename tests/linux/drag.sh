@@ -7,19 +7,10 @@ vl_start_wm
 vl_start_clock
 settings=$(vl_settings_file)
 
-# A digit pixel of the clock: the first white pixel of its area.
-grab_point() {
-  local shot x y w h
-  read -r x y w h < <(vl_window_geometry "$VL_CLOCK_WIN")
-  shot=$(vl_screenshot before-drag)
-  convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- |
-    awk -v x="$x" -v y="$y" -F'[,: ]+' '/#FFFFFF/ {print x + $1, y + $2; exit}'
-}
-
 for case in "1 97 61" "2 -45 180"; do
   read -r button dx dy <<<"$case"
   read -r wx wy _ < <(vl_window_geometry "$VL_CLOCK_WIN")
-  read -r px py < <(grab_point)
+  read -r px py < <(vl_digit_point)
   [ -n "$px" ] || vl_fail "no digit pixel to grab"
   xdotool mousemove --sync "$px" "$py" mousedown "$button"
   # Many small moves: the window follows on every seventh, the release ends it.

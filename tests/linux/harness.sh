@@ -212,6 +212,27 @@ vl_count_colour() {
   convert "$file" "${crop[@]}" -depth 8 txt:- | grep -ci "#$colour\b" || true
 }
 
+# vl_digit_point [COLOUR]: "X Y" on the screen of the first pixel of the
+# clock's digits (white by default), from a fresh screenshot.
+vl_digit_point() {
+  local shot x y w h
+  read -r x y w h < <(vl_window_geometry "$VL_CLOCK_WIN")
+  shot=$(vl_screenshot digits)
+  convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- |
+    awk -v x="$x" -v y="$y" -v c="#${1:-FFFFFF}" -F'[,: ]+' 'toupper($0) ~ c {print x + $1, y + $2; exit}'
+}
+
+# A popup menu of the clock that shows now (an override-redirect window of
+# the program other than the clock): its window id.
+vl_popup_menu() {
+  local id
+  for id in $(xdotool search --onlyvisible --classname '^vantrel$' 2>/dev/null); do
+    [ "$id" != "$VL_CLOCK_WIN" ] && xwininfo -id "$id" | grep -q 'Override Redirect State: yes' &&
+      echo "$id" && return 0
+  done
+  return 1
+}
+
 # The visible window with exactly this title, e.g. a dialog.
 vl_window_titled() {
   local id
