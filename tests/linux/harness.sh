@@ -224,11 +224,28 @@ vl_digit_point() {
 
 # A popup menu of the clock that shows now (an override-redirect window of
 # the program other than the clock): its window id.
-vl_popup_menu() {
+vl_popup_menu() { vl_transient_window_besides none; }
+vl_no_popup_menu() { ! vl_popup_menu; }
+
+# The clock's icon once docked in trayer: its window id.
+vl_tray_icon() {
+  local panels=" " window id
+  for window in $(xdotool search --class '^trayer$' 2>/dev/null); do
+    panels+="$(vl_toplevel "$window") "
+  done
+  for id in $(xdotool search --onlyvisible --classname '^vantrel$' 2>/dev/null); do
+    [[ $panels == *" $(vl_toplevel "$id") "* ]] && echo "$id" && return 0
+  done
+  return 1
+}
+
+# An override-redirect window of the program other than the clock and ID
+# (a tooltip, or a menu); its window id.
+vl_transient_window_besides() {
   local id
   for id in $(xdotool search --onlyvisible --classname '^vantrel$' 2>/dev/null); do
-    [ "$id" != "$VL_CLOCK_WIN" ] && xwininfo -id "$id" | grep -q 'Override Redirect State: yes' &&
-      echo "$id" && return 0
+    [ "$id" != "$VL_CLOCK_WIN" ] && [ "$id" != "$1" ] &&
+      xwininfo -id "$id" | grep -q 'Override Redirect State: yes' && echo "$id" && return 0
   done
   return 1
 }
