@@ -222,11 +222,6 @@ vl_digit_point() {
     awk -v x="$x" -v y="$y" -v c="#${1:-FFFFFF}" -F'[,: ]+' 'toupper($0) ~ c {print x + $1, y + $2; exit}'
 }
 
-# A popup menu of the clock that shows now (an override-redirect window of
-# the program other than the clock): its window id.
-vl_popup_menu() { vl_transient_window_besides none; }
-vl_no_popup_menu() { ! vl_popup_menu; }
-
 # The clock's icon once docked in trayer: its window id.
 vl_tray_icon() {
   local panels=" " window id
@@ -239,16 +234,23 @@ vl_tray_icon() {
   return 1
 }
 
-# An override-redirect window of the program other than the clock and ID
-# (a tooltip, or a menu); its window id.
-vl_transient_window_besides() {
-  local id
+# vl_override_window tooltip|menu: a tooltip or a popup menu of the program
+# that shows now (override-redirect windows, told apart by their type).
+vl_override_window() {
+  local id tooltip
   for id in $(xdotool search --onlyvisible --classname '^vantrel$' 2>/dev/null); do
-    [ "$id" != "$VL_CLOCK_WIN" ] && [ "$id" != "$1" ] &&
-      xwininfo -id "$id" | grep -q 'Override Redirect State: yes' && echo "$id" && return 0
+    # Not the clock, nor the icon that a notification area took in.
+    [ "$id" != "$VL_CLOCK_WIN" ] && [ "$(vl_toplevel "$id")" = "$id" ] &&
+      xwininfo -id "$id" | grep -q 'Override Redirect State: yes' || continue
+    tooltip=menu
+    xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP && tooltip=tooltip
+    [ "$tooltip" = "$1" ] && echo "$id" && return 0
   done
   return 1
 }
+vl_tooltip() { vl_override_window tooltip; }
+vl_popup_menu() { vl_override_window menu; }
+vl_no_popup_menu() { ! vl_popup_menu; }
 
 # The visible window with exactly this title, e.g. a dialog.
 vl_window_titled() {

@@ -13,7 +13,7 @@ read -r ix iy iw ih < <(vl_window_geometry "$icon")
 cx=$((ix + iw / 2)) cy=$((iy + ih / 2))
 
 xdotool mousemove --sync $((cx - 1)) "$cy" mousemove --sync "$cx" "$cy"
-vl_wait_for 15 vl_transient_window_besides "$icon" || vl_fail "no tooltip on hover"
+vl_wait_for 15 vl_tooltip || vl_fail "no tooltip on hover"
 vl_screenshot tooltip >/dev/null
 
 for button in 1 3; do
