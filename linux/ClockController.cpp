@@ -227,8 +227,9 @@ void ClockController::KeepReachable() {
 }
 
 void ClockController::ShowSettings() {
-  ApplyFont();
+  // The text in its new format first, so that the window grows to fit it.
   UpdateTime();
+  ApplyFont();
 }
 
 void ClockController::SaveSettings() {
