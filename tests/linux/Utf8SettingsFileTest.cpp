@@ -146,14 +146,14 @@ TEST_F(Utf8SettingsFileTest, RefusedSavesLeaveTheFileAndSaySo) {
   }
 }
 
-TEST_F(Utf8SettingsFileTest, AFileThatCannotBeReadIsNeverReplaced) {
-  if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
-  Put("[System]\nLastPositX=1\n; the user's notes\n");
-  ASSERT_EQ(chmod(path_.c_str(), 0200), 0);
+// Root reads every file, so the unreadable one here is a folder of that name.
+TEST_F(Utf8SettingsFileTest, WhatCannotBeReadIsNeverReplaced) {
+  fs::create_directories(path_);
+  std::ofstream(path_ + "/notes") << "the user's";
   Utf8SettingsFile file(path_);
   EXPECT_THROW(SaveClockSettings(file, ClockSettings{}, 5, 5), EIniFileException);
-  chmod(path_.c_str(), 0600);
-  EXPECT_EQ(Bytes(), "[System]\nLastPositX=1\n; the user's notes\n");
+  EXPECT_TRUE(fs::is_regular_file(path_ + "/notes"));
+  EXPECT_FALSE(TemporaryLeft());
 }
 
 TEST(Utf8SettingsFilePathTest, FollowsXdgConfigHomeWhenItIsAbsolute) {
