@@ -125,8 +125,17 @@ vl_start_wm() {
 vl_start_tray() {
   command -v trayer >/dev/null || vl_skip "trayer is not installed"
   vl_spawn trayer --edge bottom --align right --widthtype request --height 32 --expand true \
-    --transparent false --tint 0x404040 2>"$VL_TMP/trayer.log"
+    --transparent false --tint 0x404040 --SetDockType true --SetPartialStrut true \
+    2>"$VL_TMP/trayer.log"
   vl_wait_for 20 vl_selection_owned _NET_SYSTEM_TRAY_S0 || vl_fail "trayer did not start"
+  # The window manager has taken the panel's strut off the free area.
+  vl_wait_for 20 vl_work_area_reserved || vl_fail "the panel reserves no space"
+}
+
+vl_work_area_reserved() {
+  local screen_height
+  screen_height=$(xdpyinfo | awk '/dimensions:/ {split($2, s, "x"); print s[2]}')
+  [ "$(xprop -root _NET_WORKAREA | awk -F', ' '{print $4}')" -lt "$screen_height" ]
 }
 
 vl_start_compositor() {
