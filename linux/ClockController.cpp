@@ -20,6 +20,7 @@
 #include "X11Desktop.h"
 #include "PreferencesDialog.h"
 #include "Utf8SettingsFile.h"
+#include "Main/ClockMenu.h"
 #include "Main/ClockPlacement.h"
 #include "Main/ClockSizeRules.h"
 #include "Main/TimeText.h"
@@ -108,13 +109,26 @@ ClockController::ClockController(TimeSource& clock, std::string settingsPath)
       settingsPath_(settingsPath.empty() ? Utf8SettingsFile::DefaultPath()
                                          : std::move(settingsPath)),
       ticker_(clock) {
-  preferencesItem_ = menu_.addAction(QStringLiteral(VANTREL_TEXT_MENU_PREFERENCES), this,
-                                     &ClockController::OpenPreferences);
-  menu_.addSeparator();
-  menu_.addAction(QStringLiteral(VANTREL_TEXT_MENU_QUIT), qApp, &QCoreApplication::quit);
-  menu_.addSeparator();
-  aboutItem_ =
-      menu_.addAction(QStringLiteral(VANTREL_TEXT_MENU_ABOUT), this, &ClockController::OpenAbout);
+  for (const ClockMenuItem& item : ClockMenuItems()) {
+    if (!item.command) {
+      menu_.addSeparator();
+      continue;
+    }
+    QAction* action = menu_.addAction(QString::fromUtf8(item.text));
+    switch (*item.command) {
+      case ClockCommand::kPreferences:
+        preferencesItem_ = action;
+        connect(action, &QAction::triggered, this, &ClockController::OpenPreferences);
+        break;
+      case ClockCommand::kQuit:
+        connect(action, &QAction::triggered, qApp, &QCoreApplication::quit);
+        break;
+      case ClockCommand::kAbout:
+        aboutItem_ = action;
+        connect(action, &QAction::triggered, this, &ClockController::OpenAbout);
+        break;
+    }
+  }
 
   const QIcon icon(QStringLiteral(":/icons/vantrel-256.png"));
   QApplication::setWindowIcon(icon);
@@ -181,7 +195,7 @@ void ClockController::UpdateTime() {
 void ClockController::ApplyFont() {
   QFont font(QString::fromStdString(settings_.dispFontName));
   font.setPixelSize(CharacterHeightForPoints(settings_.dispFontSize, fontDpi_));
-  const StyleChecks style = StyleChecksFromCode(settings_.dispFontStyle);
+  const StyleChecks style = ClockStyleFromCode(settings_.dispFontStyle);
   font.setBold(style.bold);
   font.setUnderline(style.underline);
   font.setStyleStrategy(QFont::PreferAntialias);
@@ -227,8 +241,9 @@ void ClockController::KeepReachable() {
 }
 
 void ClockController::ShowSettings() {
-  ApplyFont();
+  // The text in its new format first, so that the window grows to fit it.
   UpdateTime();
+  ApplyFont();
 }
 
 void ClockController::SaveSettings() {

@@ -130,6 +130,9 @@ PreferencesDialog::PreferencesDialog(ClockController& clock)
   size_->setMaximumWidth(size_->sizeHint().width());
 
   LoadSettings();
+  PlaceBelowClock();
+  // The focus starts on the checked radio button.
+  (twelveHours_->isChecked() ? twelveHours_ : twentyFourHours_)->setFocus();
 }
 
 void PreferencesDialog::LoadSettings() {
@@ -178,17 +181,16 @@ void PreferencesDialog::ApplyAndSave() {
   accept();
 }
 
-void PreferencesDialog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  // Below the clock, right edges aligned, kept on the clock's screen.
+void PreferencesDialog::PlaceBelowClock() {
+  // Below the clock, right edges aligned, kept on the clock's screen. The
+  // frame is not known before the window manager takes the dialog in.
+  adjustSize();
   const QRect screen = clock_.window().screen()->geometry();
   const QRect bounds = clock_.window().geometry().translated(-screen.topLeft());
-  const QSize outer = frameGeometry().size();
   const ScreenPosition place =
-      PreferencesPosition({bounds.x(), bounds.y(), bounds.width(), bounds.height()}, outer.width(),
-                          outer.height(), screen.width(), screen.height());
+      PreferencesPosition({bounds.x(), bounds.y(), bounds.width(), bounds.height()}, width(),
+                          height(), screen.width(), screen.height());
   move(screen.topLeft() + QPoint(place.left, place.top));
-  (twelveHours_->isChecked() ? twelveHours_ : twentyFourHours_)->setFocus();
 }
 
 }  // namespace vantrel

@@ -23,11 +23,9 @@ class PreferencesDialog final : public QDialog {
  public:
   explicit PreferencesDialog(ClockController& clock);
 
- protected:
-  void showEvent(QShowEvent* event) override;
-
  private:
   void LoadSettings();
+  void PlaceBelowClock();
   PreferenceValues Values() const;
   void Apply();
   void ApplyAndSave();

@@ -54,11 +54,10 @@ bool MakeFolders(const std::string& folder) {
   return mkdir(folder.c_str(), 0700) == 0 || errno == EEXIST;
 }
 
-// The whole file; nothing with whether it is missing or could not be read.
-std::optional<std::string> ReadWhole(const std::string& path, bool& missing) {
+// The whole file, empty when there is none; nothing when it could not be read.
+std::optional<std::string> ReadWhole(const std::string& path) {
   const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
-  missing = !file.valid() && errno == ENOENT;
-  if (!file.valid()) return std::nullopt;
+  if (!file.valid()) return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
   std::string bytes;
   char buffer[65536];
   for (;;) {
@@ -103,7 +102,10 @@ bool ReplaceAtomically(const std::string& path, const std::string& bytes, int ke
 
 }  // namespace
 
-Utf8SettingsFile::Utf8SettingsFile(std::string path) : path_(std::move(path)) {}
+Utf8SettingsFile::Utf8SettingsFile(std::string path)
+    : path_(std::move(path)),
+      onDisk_(ReadWhole(path_)),
+      document_(onDisk_.value_or(""), NoLeadByte) {}
 
 std::string Utf8SettingsFile::DefaultPath() {
   std::string base;
@@ -120,25 +122,14 @@ std::string Utf8SettingsFile::DefaultPath() {
   return base + "/vantrel/zuvirozo.ini";
 }
 
-Utf8SettingsFile::Loaded& Utf8SettingsFile::Content() const {
-  if (!content_) {
-    bool missing = false;
-    const std::optional<std::string> bytes = ReadWhole(path_, missing);
-    const std::string original = bytes.value_or("");
-    content_.emplace(
-        Loaded{IniDocument(original, NoLeadByte), original, !missing, bytes.has_value()});
-  }
-  return *content_;
-}
-
 std::string Utf8SettingsFile::ReadString(const std::string& section, const std::string& key,
                                          const std::string& defaultValue) const {
-  return Content().document.Value(section, key).value_or(defaultValue);
+  return document_.Value(section, key).value_or(defaultValue);
 }
 
 void Utf8SettingsFile::WriteString(const std::string& section, const std::string& key,
                                    const std::string& value) {
-  Content().document.SetValue(section, key, value);
+  document_.SetValue(section, key, value);
 }
 
 void Utf8SettingsFile::Refuse() const {
@@ -146,7 +137,6 @@ void Utf8SettingsFile::Refuse() const {
 }
 
 void Utf8SettingsFile::UpdateFile() {
-  const Loaded& content = Content();
   struct stat info {};
   const bool present = lstat(path_.c_str(), &info) == 0;
   // A link is refused so that a save never lands somewhere the user did not
@@ -156,11 +146,11 @@ void Utf8SettingsFile::UpdateFile() {
                   access(path_.c_str(), W_OK) != 0)) {
     Refuse();
   }
-  if (content.exists && !content.readable) Refuse();
-  if (content.document.Bytes() == content.original) return;
+  if (!onDisk_) Refuse();
+  if (document_.Bytes() == *onDisk_) return;
   const int keptMode = present ? static_cast<int>(info.st_mode & 07777) : -1;
-  if (!ReplaceAtomically(path_, content.document.Bytes(), keptMode)) Refuse();
-  content_.reset();  // read again when asked: the file is the one now on the disk
+  if (!ReplaceAtomically(path_, document_.Bytes(), keptMode)) Refuse();
+  onDisk_ = document_.Bytes();
 }
 
 }  // namespace vantrel

@@ -8,9 +8,9 @@
 
 namespace vantrel {
 
-// The clock's settings file on Linux, in UTF-8: read once when first asked,
-// changed in memory, and put on the disk by UpdateFile in one step, whole or
-// not at all. Constructing it touches no file.
+// The clock's settings file on Linux, in UTF-8: read when it is made, changed
+// in memory, and put on the disk by UpdateFile in one step, whole or not at
+// all.
 class Utf8SettingsFile final : public SettingsStore {
  public:
   explicit Utf8SettingsFile(std::string path);
@@ -37,18 +37,13 @@ class Utf8SettingsFile final : public SettingsStore {
   const std::string& path() const { return path_; }
 
  private:
-  struct Loaded {
-    IniDocument document;
-    std::string original;
-    bool exists;
-    bool readable;
-  };
-
-  Loaded& Content() const;
   [[noreturn]] void Refuse() const;
 
   std::string path_;
-  mutable std::optional<Loaded> content_;
+  // The bytes on the disk (none for a missing file); nothing when the file
+  // is there but could not be read.
+  std::optional<std::string> onDisk_;
+  IniDocument document_;
 };
 
 }  // namespace vantrel

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "Pref/ColorChoices.h"
-#include "Pref/FontSizeText.h"
 #include "Pref/PreferencesClock.h"
+#include "config/IntegerRule.h"
 
 namespace vantrel {
 
@@ -25,7 +25,7 @@ void PreferencesModel::CopyValues(const PreferenceValues& values, ClockSettings&
   settings.dispFormat = values.twelveHours ? 1 : 0;
   if (!values.face.empty()) settings.dispFontName = values.face;
   settings.dispFontColor = values.colorName;
-  if (!values.sizeText.empty()) settings.dispFontSize = SelectedSizeFromText(values.sizeText);
+  if (const auto size = TryParseInteger(values.sizeText)) settings.dispFontSize = *size;
   settings.dispFontStyle = StyleCodeFromChecks(values.style);
 }
 

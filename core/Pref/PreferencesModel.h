@@ -49,8 +49,9 @@ class PreferencesModel final {
   // Ok: Apply, then save. When either throws the dialog stays open.
   void ApplyAndSave(const PreferenceValues& values);
 
-  // The values become `settings`; an empty face or size box keeps the face
-  // or size, rather than shrinking the clock to nothing.
+  // The values become `settings`. An empty face box keeps the face, and a
+  // size box without an integer (empty, or a number pasted or typed too long
+  // for 32 bits) keeps the size, rather than shrinking the clock to nothing.
   static void CopyValues(const PreferenceValues& values, ClockSettings& settings);
 
  private:

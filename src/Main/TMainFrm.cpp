@@ -5,11 +5,13 @@
 #include <iterator>
 #include <memory>
 
+#include "Main/ClockMenu.h"
 #include "Main/ClockSizeRules.h"
 #include "About/TAboutFrm.h"
 #include "LayeredForm/TLayeredForm.h"
 #include "LayeredForm/Win32LayeredFormPlatform.h"
 #include "Main/TimeText.h"
+#include "Pref/FontStyleBits.h"
 #include "Pref/TPrefFrm.h"
 #include "config/ColorName.h"
 #include "config/SettingsPath.h"
@@ -68,11 +70,13 @@ TMainFrm::TMainFrm(Component* owner, TimeSource& clock) : Win32Form(owner), cloc
   Clock_Timer->onTimer = [this] { Clock_TimerTimer(); };
 
   PopMenu = new PopupMenu(this);
-  PopMenu->Add(VANTREL_TEXT_MENU_PREFERENCES, [this] { PreferencesP1Click(); });
-  PopMenu->AddSeparator();
-  PopMenu->Add(VANTREL_TEXT_MENU_QUIT, [this] { QuitQ1Click(); });
-  PopMenu->AddSeparator();
-  PopMenu->Add(VANTREL_TEXT_MENU_ABOUT, [this] { About1Click(); });
+  for (const ClockMenuItem& item : ClockMenuItems()) {
+    if (item.command) {
+      PopMenu->Add(item.text, [this, command = *item.command] { Run(command); });
+    } else {
+      PopMenu->AddSeparator();
+    }
+  }
   onContextPopup = [this](int x, int y) { PopMenu->Popup(x, y); };
 
   TrayIcon = new vantrel::TrayIcon(this);
@@ -165,8 +169,9 @@ void TMainFrm::ApplyFont() {
     timeText->SetFont(font);  // face and size stay applied when the colour is not usable
     throw;
   }
-  font.bold = dispFontStyle == 1 || dispFontStyle == 3;
-  font.underline = dispFontStyle == 2 || dispFontStyle == 3;
+  const StyleChecks style = ClockStyleFromCode(dispFontStyle);
+  font.bold = style.bold;
+  font.underline = style.underline;
   timeText->SetFont(font);
   // The digits must never have the colour that is keyed out.
   if (const TColor key = KeyColorForDigits(ColorRefFor(font.color));
@@ -273,10 +278,28 @@ void TMainFrm::TrayIconMouseMove() {
   TrayIcon->SetHint(FormatDateText(clock_.Now(), locale_.DateSeparator()));
 }
 
+void TMainFrm::Run(ClockCommand command) {
+  switch (command) {
+    case ClockCommand::kPreferences:
+      PreferencesP1Click();
+      break;
+    case ClockCommand::kQuit:
+      QuitQ1Click();
+      break;
+    case ClockCommand::kAbout:
+      About1Click();
+      break;
+  }
+}
+
 void TMainFrm::QuitQ1Click() { Close(); }
 
-void TMainFrm::PreferencesP1Click() { RunDialog(PrefFrm, kPreferencesItem); }
+void TMainFrm::PreferencesP1Click() {
+  RunDialog(PrefFrm, ClockMenuPosition(ClockCommand::kPreferences));
+}
 
-void TMainFrm::About1Click() { RunDialog(AboutFrm, kAboutItem, std::string_view(versionText)); }
+void TMainFrm::About1Click() {
+  RunDialog(AboutFrm, ClockMenuPosition(ClockCommand::kAbout), std::string_view(versionText));
+}
 
 }  // namespace vantrel

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "Main/ClockMenu.h"
 #include "Main/ClockPlacement.h"
 #include "Main/DragTracker.h"
 #include "config/ClockSettings.h"
@@ -49,11 +50,6 @@ class TMainFrm final : public Win32Form, public ClockSettings {
   void PreferencesP1Click();
   void About1Click();
 
-  // Positions of the menu's items, separators included.
-  static constexpr int kPreferencesItem = 0;
-  static constexpr int kQuitItem = 2;
-  static constexpr int kAboutItem = 4;
-
   TLayeredForm* LayeredForm1 = nullptr;
   SecondTimer* Clock_Timer = nullptr;
   PopupMenu* PopMenu = nullptr;
@@ -94,6 +90,8 @@ class TMainFrm final : public Win32Form, public ClockSettings {
   }
 
  private:
+  // What a menu item does.
+  void Run(ClockCommand command);
   // Moves the clock onto the nearest monitor when no monitor shows it.
   void KeepReachable();
   // Makes the font for `dpi` and sizes the window to it, at `left`, `top`;

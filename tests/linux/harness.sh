@@ -125,8 +125,17 @@ vl_start_wm() {
 vl_start_tray() {
   command -v trayer >/dev/null || vl_skip "trayer is not installed"
   vl_spawn trayer --edge bottom --align right --widthtype request --height 32 --expand true \
-    --transparent false --tint 0x404040 2>"$VL_TMP/trayer.log"
+    --transparent false --tint 0x404040 --SetDockType true --SetPartialStrut true \
+    2>"$VL_TMP/trayer.log"
   vl_wait_for 20 vl_selection_owned _NET_SYSTEM_TRAY_S0 || vl_fail "trayer did not start"
+  # The window manager has taken the panel's strut off the free area.
+  vl_wait_for 20 vl_work_area_reserved || vl_fail "the panel reserves no space"
+}
+
+vl_work_area_reserved() {
+  local screen_height
+  screen_height=$(xdpyinfo | awk '/dimensions:/ {split($2, s, "x"); print s[2]}')
+  [ "$(xprop -root _NET_WORKAREA | awk -F', ' '{print $4}')" -lt "$screen_height" ]
 }
 
 vl_start_compositor() {
@@ -146,6 +155,11 @@ vl_start_session_bus() {
 }
 
 vl_settings_file() { echo "$XDG_CONFIG_HOME/vantrel/zuvirozo.ini"; }
+
+# vl_setting KEY: the value of KEY in the settings file (line ends of either kind).
+vl_setting() { tr -d '\r' 2>/dev/null <"$(vl_settings_file)" | sed -n "s/^$1=//p" | head -n 1; }
+# vl_setting_is KEY VALUE: for vl_wait_for.
+vl_setting_is() { [ "$(vl_setting "$1")" = "$2" ]; }
 
 # The clock's window id, once it is mapped.
 vl_clock_window() { vl_window_titled Vantrel; }
@@ -170,6 +184,19 @@ vl_stop_clock() {
 # Whether the clock process still runs.
 vl_clock_running() { [ -n "$VL_CLOCK_PID" ] && kill -0 "$VL_CLOCK_PID" 2>/dev/null; }
 
+# The child of the root window that holds window ID: the window manager's frame
+# of it, or ID itself. The pointer's window as xdotool reports it is one of these.
+vl_toplevel() {
+  local id=$1 parent
+  for _ in 1 2 3 4 5 6; do
+    parent=$(xwininfo -children -id "$id" | awk '/Parent window id/ {print $4}')
+    [ -n "$parent" ] && [[ $(xwininfo -children -id "$id") != *"Parent window id: $parent (the root window)"* ]] ||
+      break
+    id=$parent
+  done
+  printf '%d\n' "$id"
+}
+
 # The clock's place on the screen: "X Y W H".
 vl_window_geometry() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
@@ -193,6 +220,46 @@ vl_count_colour() {
   [ $# -ge 6 ] && crop=(-crop "${5}x${6}+${3}+${4}" +repage)
   convert "$file" "${crop[@]}" -depth 8 txt:- | grep -ci "#$colour\b" || true
 }
+
+# vl_digit_point [COLOUR]: "X Y" on the screen of the first pixel of the
+# clock's digits (white by default), from a fresh screenshot.
+vl_digit_point() {
+  local shot x y w h
+  read -r x y w h < <(vl_window_geometry "$VL_CLOCK_WIN")
+  shot=$(vl_screenshot digits)
+  convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- |
+    awk -v x="$x" -v y="$y" -v c="#${1:-FFFFFF}" -F'[,: ]+' 'toupper($0) ~ c {print x + $1, y + $2; exit}'
+}
+
+# The clock's icon once docked in trayer: its window id.
+vl_tray_icon() {
+  local panels=" " window id
+  for window in $(xdotool search --class '^trayer$' 2>/dev/null); do
+    panels+="$(vl_toplevel "$window") "
+  done
+  for id in $(xdotool search --onlyvisible --classname '^vantrel$' 2>/dev/null); do
+    [[ $panels == *" $(vl_toplevel "$id") "* ]] && echo "$id" && return 0
+  done
+  return 1
+}
+
+# vl_override_window tooltip|menu: a tooltip or a popup menu of the program
+# that shows now (override-redirect windows, told apart by their type).
+vl_override_window() {
+  local id tooltip
+  for id in $(xdotool search --onlyvisible --classname '^vantrel$' 2>/dev/null); do
+    # Not the clock, nor the icon that a notification area took in.
+    [ "$id" != "$VL_CLOCK_WIN" ] && [ "$(vl_toplevel "$id")" = "$id" ] &&
+      xwininfo -id "$id" | grep -q 'Override Redirect State: yes' || continue
+    tooltip=menu
+    xprop -id "$id" _NET_WM_WINDOW_TYPE | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP && tooltip=tooltip
+    [ "$tooltip" = "$1" ] && echo "$id" && return 0
+  done
+  return 1
+}
+vl_tooltip() { vl_override_window tooltip; }
+vl_popup_menu() { vl_override_window menu; }
+vl_no_popup_menu() { ! vl_popup_menu; }
 
 # The visible window with exactly this title, e.g. a dialog.
 vl_window_titled() {
