@@ -35,9 +35,9 @@ mkdir -p "$XDG_CONFIG_HOME/vantrel" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 printf '[System]\nLastPositX=100\nLastPositY=100\nDispFontName=%s\nDispFontSize=%s\nDispFontColor=clWhite\nDispFontStyle=0\nDispFormat=0\n' \
   "$face" "$points" >"$XDG_CONFIG_HOME/vantrel/zuvirozo.ini"
-# No bus: the program's icon would wait for a notification area that is not
-# there either way.
-unset DBUS_SESSION_BUS_ADDRESS
+# No session bus, as in the tests (an unset address would have Qt start one):
+# the icon finds no notification area either way.
+export DBUS_SESSION_BUS_ADDRESS=disabled:
 vantrel_start_display 1024x300x24 || exit 1
 xsetroot -solid "$desktop"
 echo 'Xft.dpi: 96' | xrdb -merge
@@ -62,7 +62,7 @@ launch() {
       ;;
     xclock)
       title=xclock
-      xclock -digital -strftime %H:%M:%S -update 1 -face "$face:size=$points" -fg white \
+      xclock -digital -strftime %-H:%M:%S -update 1 -face "$face:size=$points" -fg white \
         -bg "$desktop" -padding 0 -bw 0 -title xclock -geometry +500+100 >/dev/null 2>&1 &
       ;;
   esac
