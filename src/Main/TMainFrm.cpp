@@ -124,8 +124,9 @@ TMainFrm::~TMainFrm() {
 
 void TMainFrm::CreateParams(WindowParams& params) {
   params.style = WS_POPUP;
-  params.exStyle = WS_EX_TOPMOST;
-  // Owned by the hidden application window, so the clock has no taskbar entry.
+  // Owned by the hidden application window, so the clock has no taskbar
+  // entry; a tool window, so the task switcher does not list it either.
+  params.exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
   params.owner = App().Handle();
 }
 

@@ -36,6 +36,16 @@ e2e_start() {
   (cd "$folder" && wine ./Vantrel.exe >/dev/null 2>&1; echo $? >"$folder/exit-code") &
 }
 
+# Starts the program in FOLDER through "start" with the show command OPTION
+# (/min, /max), as a shortcut set to run minimized or maximized does; its exit
+# code lands in FOLDER/exit-code when it ends.
+e2e_start_shown() {
+  local folder=$1 option=$2
+  rm -f "$folder/exit-code"
+  (cd "$folder" && wine start /wait "$option" Vantrel.exe >/dev/null 2>&1
+    echo $? >"$folder/exit-code") &
+}
+
 e2e_exit_code() {
   local folder=$1
   vantrel_wait_for "${2:-20}" test -s "$folder/exit-code" || {
