@@ -22,6 +22,7 @@
 #include "framework/PopupMenu.h"
 #include "framework/MonitorAreas.h"
 #include "framework/SecondTimer.h"
+#include "framework/SystemFolder.h"
 #include "framework/SystemTimeSource.h"
 #include "framework/Timer.h"
 #include "framework/TrayIcon.h"
@@ -40,8 +41,6 @@ namespace {
 constexpr const char* kSection = "System";
 
 std::wstring SettingsPath() { return SettingsPathForModule(ModulePath()); }
-
-constexpr wchar_t kDateAndTimeSettings[] = L"control.exe timedate.cpl";
 
 }  // namespace
 
@@ -270,18 +269,7 @@ void TMainFrm::timeText2MouseUp(MouseButton, int x, int y) {
   SaveConfig(Left(), Top());
 }
 
-void TMainFrm::timeText2DblClick() {
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  wchar_t commandLine[std::size(kDateAndTimeSettings)];
-  lstrcpyW(commandLine, kDateAndTimeSettings);  // the call may write into it
-  if (CreateProcessW(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                     &process)) {
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
-  }
-}
+void TMainFrm::timeText2DblClick() { StartSystemProgram(L"control.exe", L"timedate.cpl"); }
 
 void TMainFrm::RxTrayIcon1Click() {
   POINT cursor{};

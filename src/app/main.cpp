@@ -4,6 +4,7 @@
 
 #include "Main/TMainFrm.h"
 #include "framework/Application.h"
+#include "framework/SystemFolder.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ void __verbose_terminate_handler() { std::abort(); }
 // The start-up show command is not passed on: whatever a shortcut or a task
 // asks for, the clock shows at its saved place and size (Application::Run).
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  vantrel::LimitLibrarySearchToSystemFolder();
   // The handle is kept for the whole run; the system closes it with the process.
   const HANDLE instanceMutex = CreateMutexW(nullptr, TRUE, kInstanceMutexName);
   if (GetLastError() != 0) {
