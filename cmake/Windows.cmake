@@ -68,6 +68,9 @@ foreach(test_source ${VANTREL_WIN_TESTS})
                    $<TARGET_FILE:${test_name}>)
   set_tests_properties(wine.${test_name} PROPERTIES TIMEOUT 400 RUN_SERIAL ON)
 endforeach()
+# The test looks at the thread's apartment through COM itself.
+target_link_libraries(ComApartmentTest PRIVATE ole32)
+
 # The dialogs' layout once more at 150 % and 200 %, each in a prefix of its own.
 foreach(dpi 144 192)
   add_test(NAME wine.DialogScalingTest.dpi${dpi}
