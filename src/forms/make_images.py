@@ -75,8 +75,10 @@ def icon_image(rows):
     return header + palette + colours + mask
 
 
-# Sizes of the 32-bit images: 16 and 32 pixels at 125 %, 150 %, 200 % and more.
-TRUE_COLOUR_SIZES = (20, 24, 32, 40, 48, 64)
+# Sizes of the 32-bit images: the small 16 pixels and the large 32 at 125 %,
+# 150 %, 175 %, 200 %, 225 %, 250 %, 300 % and 350 %, so that the notification
+# area finds its size at each common scaling rather than a rescaled one.
+TRUE_COLOUR_SIZES = (20, 24, 28, 32, 36, 40, 48, 56, 64)
 # The design on the 32-pixel grid of the pixel maps: rings from the outside in
 # as (outer radius, colour), dots and hands as the maps draw them.
 CENTRE = 16.0
