@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Whatever show command the program is started with (a shortcut set to run
-# minimized or maximized, start /min, start /max), the clock shows at its saved
-# place and size, drawn; and neither the clock nor the hidden window that owns
-# it is a task of the taskbar or of the task switcher.
+# minimized or maximized, start /min, start /max, a task started hidden), the
+# clock shows at its saved place and size, drawn; and neither the clock nor
+# the hidden window that owns it is a task of the taskbar or of the task
+# switcher.
 set -u
 . "$(dirname "$0")/../harness/clock-e2e.sh"
 e2e_setup "$1" "$2"
@@ -32,7 +33,9 @@ check_no_task "plain start" Vantrel 0
 e2e_probe close MainFrm
 e2e_check "plain start: quits with 0" test "$(e2e_exit_code "$folder")" = 0
 
-for option in /min /max; do
+# start /min and /max pass SW_SHOWMINNOACTIVE and SW_SHOWMAXIMIZED; the
+# others by number: SW_HIDE, SW_SHOWMINIMIZED, SW_MINIMIZE, SW_SHOWNA.
+for option in /min /max 0 2 6 8; do
   e2e_start_shown "$folder" "$option"
   e2e_check "start $option: the clock appears" e2e_has_window MainFrm
   e2e_check "start $option: the clock is drawn" e2e_clock_drawn

@@ -36,14 +36,20 @@ e2e_start() {
   (cd "$folder" && wine ./Vantrel.exe >/dev/null 2>&1; echo $? >"$folder/exit-code") &
 }
 
-# Starts the program in FOLDER through "start" with the show command OPTION
-# (/min, /max), as a shortcut set to run minimized or maximized does; its exit
-# code lands in FOLDER/exit-code when it ends.
+# Starts the program in FOLDER with a start-up show command: through "start"
+# with OPTION /min or /max, as a shortcut set to run minimized or maximized
+# does, or with the SW_ value OPTION given as a number; its exit code lands in
+# FOLDER/exit-code when it ends.
 e2e_start_shown() {
   local folder=$1 option=$2
   rm -f "$folder/exit-code"
-  (cd "$folder" && wine start /wait "$option" Vantrel.exe >/dev/null 2>&1
-    echo $? >"$folder/exit-code") &
+  if [[ $option == /* ]]; then
+    (cd "$folder" && wine start /wait "$option" Vantrel.exe >/dev/null 2>&1
+      echo $? >"$folder/exit-code") &
+  else
+    (cd "$folder" && wine "$E2E_TOOLS/launch.exe" "$option" Vantrel.exe >/dev/null 2>&1
+      echo $? >"$folder/exit-code") &
+  fi
 }
 
 # Puts the stand-in of tests/tools/control.cpp in place of the system's
