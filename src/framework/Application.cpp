@@ -80,10 +80,11 @@ void Application::SetTitle(std::string title) {
 void Application::Run() {
   if (!mainForm_) return;
   // The start-up show command ("Run: Minimized" or "Maximized" of a shortcut,
-  // start /min) is for a program's main window. The clock is a borderless
-  // popup that can neither be minimized nor maximized, and the application
-  // window is never shown, so the command is left unused: the system applies
-  // it only to the first unowned window with a caption that is shown.
+  // start /min) is meant for a program's main window. The clock is a
+  // borderless popup that is neither minimized nor maximized, so the command
+  // is left unused. The system may apply it by itself to the first window
+  // shown that looks like a main window (unowned, with a caption): the
+  // application window, which is never shown, and not the clock it owns.
   mainForm_->Show();
   while (!terminated_) HandleMessage();
 }
