@@ -179,15 +179,15 @@ def png_image(size):
             png_chunk(b"IDAT", zlib.compress(scanlines, 9)) + png_chunk(b"IEND", b""))
 
 
-# From this size on the 32-bit images are stored as PNGs. The smaller ones stay
-# bitmaps: those are the ones shown at 100 % scaling, where loading them should
-# need no image decoder.
-PNG_FROM_SIZE = 40
+# The 32-bit images stored as bitmaps: those of 100 %, 125 % and 150 %
+# scaling, where loading them should need no image decoder. The others are
+# stored as PNGs, a fraction of the bytes.
+BITMAP_SIZES = (20, 24, 32)
 
 
 def write_icon(images, path):
     entries = [(size, 16, 4, icon_image(images[size])) for size in sorted(images, reverse=True)]
-    entries += [(size, 0, 32, png_image(size) if size >= PNG_FROM_SIZE else true_colour_image(size))
+    entries += [(size, 0, 32, true_colour_image(size) if size in BITMAP_SIZES else png_image(size))
                 for size in TRUE_COLOUR_SIZES]
     offset = 6 + 16 * len(entries)
     directory = struct.pack("<HHH", 0, 1, len(entries))
