@@ -106,7 +106,15 @@ void Application::HandleMessage() {
   DispatchMessageW(&message);
 }
 
-void Application::Terminate() { PostQuitMessage(0); }
+void Application::Terminate() {
+  // Every message loop of the program stops at the flag, the modal ones
+  // too, even where a loop not ours takes the quit message off the queue.
+  terminated_ = true;
+  // An open menu runs such a loop and would stay on the screen, offering
+  // its items, until somebody closed it.
+  EndMenu();
+  PostQuitMessage(0);
+}
 
 void Application::HandleException() {
   try {

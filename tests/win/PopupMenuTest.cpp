@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/Application.h"
 #include "framework/PopupMenu.h"
 #include "framework/UnicodeText.h"
 #include "framework/Win32Form.h"
@@ -143,6 +144,31 @@ TEST_F(ClockMenu, OpensWithItsTopLeftAtThePointForTheOwnerForm) {
   EXPECT_EQ(openMenuBounds.top, 150);
   EXPECT_GT(openMenuBounds.bottom - openMenuBounds.top, 20);
   EXPECT_EQ(openMenuOwner, form_.Hwnd());
+  DispatchPending();
+  EXPECT_EQ(runs_[0] + runs_[2] + runs_[4], 0);
+}
+
+// Ends the program from a timer that fires inside the open menu's loop, as a
+// close or a log-off does, and then types an item's letter.
+Application* ending = nullptr;
+
+void CALLBACK EndWhileOpen(HWND, UINT, UINT_PTR timer, DWORD) {
+  const HWND menuWindow = FindWindowW(L"#32768", nullptr);
+  if (!menuWindow || !IsWindowVisible(menuWindow)) return;
+  KillTimer(nullptr, timer);
+  ending->Terminate();
+  // Chooses Preferences if the menu is still open; it also ends the test then.
+  PostMessageW(GetWindow(menuWindow, GW_OWNER), WM_CHAR, 'p', 0);
+}
+
+TEST_F(ClockMenu, EndingTheProgramClosesTheOpenMenuAndNothingInItRuns) {
+  Application application;
+  ending = &application;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 20, EndWhileOpen);
+  ASSERT_NE(timer, 0u);
+  menu_.Popup(200, 150);
+  KillTimer(nullptr, timer);
+  EXPECT_TRUE(application.Terminated());
   DispatchPending();
   EXPECT_EQ(runs_[0] + runs_[2] + runs_[4], 0);
 }
