@@ -28,12 +28,20 @@ open_digits_menu() {
 open_icon_menu() {
   local icon_x icon_y
   read -r icon_x icon_y <<<"$(e2e_tray_icon)"
-  e2e_open_icon_menu "$icon_x" "$icon_y"
+  e2e_open_icon_menu "$icon_x" "$icon_y" || e2e_open_icon_menu "$icon_x" "$icon_y"
 }
 open_preferences() {
   local icon_x icon_y
   read -r icon_x icon_y <<<"$(e2e_tray_icon)"
   e2e_open_from_icon_menu "$preferences_row" Preferences "$icon_x" "$icon_y"
+}
+# A drag whose save is refused: the error box waits for an answer.
+open_error_box() {
+  local x y
+  chmod a-w "$settings"
+  read -r x y <<<"$(e2e_digit_pixel close-error)"
+  xdotool mousemove "$x" "$y" mousedown 1 mousemove "$((x + 100))" "$((y + 50))" mouseup 1
+  e2e_has_window Vantrel 10
 }
 
 # The ways of closing.
@@ -51,9 +59,13 @@ cases=(
   "close_taskkill open_digits_menu"
   "close_taskkill open_icon_menu"
   "close_taskkill open_preferences"
+  "close_clock open_error_box"
+  "close_session open_error_box"
+  "close_taskkill open_error_box"
 )
 for case in "${cases[@]}"; do
   read -r close open <<<"$case"
+  chmod u+w "$settings"
   cp "$original" "$settings"
   e2e_start "$folder"
   e2e_check "$close, $open: a new copy starts" e2e_has_window MainFrm
