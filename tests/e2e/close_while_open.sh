@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Every way of closing the clock ends it with 0 and saves nothing, whatever is
-# open at the time: the digits' menu, the icon's menu or the Preferences
-# dialog. An open menu goes with the clock and offers nothing after it, and
-# the single-instance guard is free: the next copy starts.
+# open at the time: the digits' menu, the icon's menu, the Preferences dialog
+# or an error box. An open menu goes with the clock and offers nothing after
+# it, and the single-instance guard is free: the next copy starts.
 set -u
 . "$(dirname "$0")/../harness/clock-e2e.sh"
 e2e_setup "$1" "$2"
