@@ -19,27 +19,6 @@ static void sleep_until(long long ns) {
   }
 }
 
-/* A pixel of the window that is pure white, in root coordinates. */
-static int find_white_pixel(Display* display, Window window, int* x, int* y) {
-  XWindowAttributes attributes;
-  if (!XGetWindowAttributes(display, window, &attributes)) return 0;
-  XImage* image = XGetImage(display, window, 0, 0, (unsigned)attributes.width,
-                            (unsigned)attributes.height, AllPlanes, ZPixmap);
-  if (!image) return 0;
-  int found = 0;
-  for (int row = 0; row < attributes.height && !found; ++row) {
-    for (int column = 0; column < attributes.width && !found; ++column) {
-      if ((XGetPixel(image, column, row) & 0xFFFFFF) == 0xFFFFFF) {
-        Window child;
-        found = XTranslateCoordinates(display, window, DefaultRootWindow(display), column, row, x,
-                                      y, &child);
-      }
-    }
-  }
-  XDestroyImage(image);
-  return found;
-}
-
 static long long random_between(long long low, long long high) {
   return low + (long long)((double)rand() / ((double)RAND_MAX + 1) * (double)(high - low));
 }
@@ -60,7 +39,9 @@ int main(int argc, char** argv) {
   }
   const Window window = find_window(display, argv[1]);
   int x, y;
-  if (window == None || !find_white_pixel(display, window, &x, &y)) {
+  Window child;
+  if (window == None || !find_white_pixel(display, window, &x, &y) ||
+      !XTranslateCoordinates(display, window, DefaultRootWindow(display), x, y, &x, &y, &child)) {
     fprintf(stderr, "no white pixel in a window %s\n", argv[1]);
     return 1;
   }
