@@ -100,6 +100,9 @@ void Application::HandleMessage() {
     terminated_ = true;
     return;
   }
+  // A message sent while this one waited, such as a log-off, may have ended
+  // the program: nothing posted before then runs any more.
+  if (terminated_) return;
   const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
   if (root && IsDialogWindow(root) && IsDialogMessageW(root, &message)) return;
   TranslateMessage(&message);

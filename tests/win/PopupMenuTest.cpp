@@ -2,10 +2,12 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/Application.h"
+#include "framework/MessageWindow.h"
 #include "framework/PopupMenu.h"
 #include "framework/UnicodeText.h"
 #include "framework/Win32Form.h"
@@ -171,6 +173,36 @@ TEST_F(ClockMenu, EndingTheProgramClosesTheOpenMenuAndNothingInItRuns) {
   EXPECT_TRUE(application.Terminated());
   DispatchPending();
   EXPECT_EQ(runs_[0] + runs_[2] + runs_[4], 0);
+}
+
+// A log-off comes as a sent message, handled while the loop waits; an item
+// chosen just before it is already queued.
+DWORD WINAPI LogOff(void* window) {
+  SendMessageW(static_cast<HWND>(window), WM_ENDSESSION, TRUE, 0);
+  return 0;
+}
+
+TEST_F(ClockMenu, AnItemChosenJustBeforeTheProgramEndsDoesNotRun) {
+  Application application;
+  MessageWindow session([&](UINT message, WPARAM, LPARAM, LRESULT&) {
+    if (message != WM_ENDSESSION) return false;
+    application.Terminate();
+    return true;
+  });
+  PostMessageW(menu_.Window(), WM_COMMAND, PopupMenu::CommandOf(0), 0);
+  const std::unique_ptr<void, decltype(&CloseHandle)> logOff(
+      CreateThread(nullptr, 0, LogOff, session.Handle(), 0, nullptr), &CloseHandle);
+  ASSERT_TRUE(logOff);
+  const DWORD start = GetTickCount();
+  while (!(HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) &&
+         GetTickCount() - start < 5000) {
+    Sleep(1);
+  }
+  application.HandleMessage();
+  EXPECT_EQ(WaitForSingleObject(logOff.get(), 5000), WAIT_OBJECT_0);
+  EXPECT_TRUE(application.Terminated());
+  EXPECT_EQ(runs_[0], 0);
+  DispatchPending();
 }
 
 }  // namespace
