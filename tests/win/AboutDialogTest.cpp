@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "About/TAboutFrm.h"
-#include "forms/MakerTexts.h"
+#include "texts/UiTexts.h"
 #include "forms/ResourceIds.h"
 #include "framework/Application.h"
 #include "framework/DialogControls.h"
