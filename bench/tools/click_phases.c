@@ -4,7 +4,7 @@
  * just after the release did) one a line. Most are plain clicks of 10 to
  * 200 ms, every fourth is held up to 3 s. Clicks are further apart than a
  * double-click's time, so that none makes one.
- *   click_phases TITLE SECONDS [SEED] */
+ *   click_phases TITLE SECONDS */
 #include <X11/extensions/XTest.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -24,11 +24,11 @@ static long long random_between(long long low, long long high) {
 }
 
 int main(int argc, char** argv) {
-  if (argc < 3 || argc > 4) {
-    fprintf(stderr, "usage: click_phases TITLE SECONDS [SEED]\n");
+  if (argc != 3) {
+    fprintf(stderr, "usage: click_phases TITLE SECONDS\n");
     return 2;
   }
-  srand(argc == 4 ? (unsigned)atoi(argv[3]) : (unsigned)now_ns());
+  srand((unsigned)now_ns());
   Display* display = XOpenDisplay(NULL);
   if (!display) return 2;
   XSetErrorHandler(ignore_error);
