@@ -49,22 +49,9 @@ cc -O2 -Wall -Wextra -Werror -o "$repaint_times" "$here/tools/repaint_times.c" -
 click_phases="$build_dir/bench/click_phases"
 cc -O2 -Wall -Wextra -Werror -o "$click_phases" "$here/tools/click_phases.c" -lX11 -lXtst || exit 1
 
-# CPU time (user + system) of a process and all its threads, in microseconds:
-# the scheduler's own account, finer than the 10 ms ticks of /proc/PID/stat.
-cpu_us() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{n += $1} END {printf "%d\n", n / 1000}'; }
-# Context switches of all threads. Under Wine every call into the Wine server
-# is a round trip that blocks for microseconds, so this counts those too.
-context_switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {n += $2} END {print n + 0}'; }
-# Traces every thread of the process for SECONDS and prints "WAKEUPS SYSCALLS":
-# a wake-up is a return from a blocking call that waited 2 ms or more (server
-# round trips take microseconds, even traced); the system calls show the work
-# done per wake-up.
-traced_wakeups() {
-  local trace="$VANTREL_SCRATCH/trace.$1"
-  timeout --signal=INT "$2" strace -f -qq -T -p "$1" -o "$trace" 2>/dev/null
-  awk '!/resumed>/ { calls++ } match($0, /<[0-9.]+>$/) { if (substr($0, RSTART + 1, RLENGTH - 2) + 0 >= 0.002) woke++ }
-       END { print woke + 0, calls + 0 }' "$trace"
-}
+. "$here/tools/process_figures.sh"
+BENCH_TRACES=$VANTREL_SCRATCH
+
 # The newest process matching PATTERN that runs in this benchmark's prefix
 # (other Wine prefixes may be busy on the same machine).
 prefix_pid() {
@@ -73,7 +60,6 @@ prefix_pid() {
     tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qx "WINEPREFIX=$WINEPREFIX" && { echo "$pid"; return; }
   done
 }
-status_kb() { awk -v key="$2:" '$1 == key {print $2}' "/proc/$1/status"; }
 
 # Starts a fresh copy of EXE and waits until its window TITLE is mapped with
 # its digits drawn (a white pixel inside it); sets launched_pid and

@@ -4,16 +4,18 @@
 # window manager:
 #   bench/linux/run.sh [BUILD_DIR]   (default build/linux, which holds vantrel)
 # It prints for each clock the start-up to the digits drawn, the CPU time and
-# the wake-ups over BENCH_SECONDS (default 60) of ticking, the resident memory,
-# and how late each new second is shown, from the moments the X server sees
-# the window repainted; then the ratios against the targets. BENCH_ROUNDS
-# (default 3) rounds of ticking side by side, BENCH_STARTS (default 20)
-# start-ups of each, alternating.
+# context switches over BENCH_SECONDS (default 60) of ticking, the resident
+# memory, the wake-ups and system calls traced over BENCH_TRACE_SECONDS
+# (default 10) after that, and how late each new second is shown, from the
+# moments the X server sees the window repainted; then the ratios against the
+# targets. BENCH_ROUNDS (default 3) rounds of ticking side by side,
+# BENCH_STARTS (default 20) start-ups of each, alternating.
 set -u
 build_dir=$(cd "${1:-build/linux}" && pwd)
 program="$build_dir/vantrel"
 rounds=${BENCH_ROUNDS:-3}
 seconds=${BENCH_SECONDS:-60}
+trace_seconds=${BENCH_TRACE_SECONDS:-10}
 starts=${BENCH_STARTS:-20}
 here=$(cd "$(dirname "$0")" && pwd)
 tools="$here/../tools"
@@ -79,12 +81,10 @@ stop_clocks() {
   launched=()
 }
 
-# CPU time (user + system) of a process and all its threads, in microseconds.
-cpu_us() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{n += $1} END {printf "%d\n", n / 1000}'; }
-# Wake-ups: each time a thread of the process slept and was woken again.
-wakeups() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ {n += $2} END {print n + 0}'; }
-status_kb() { awk -v key="$2:" '$1 == key {print $2}' "/proc/$1/status"; }
+. "$tools/process_figures.sh"
+BENCH_TRACES=$scratch
 pss_kb() { awk '$1 == "Pss:" {print $2}' "/proc/$1/smaps_rollup"; }
+
 
 results="$scratch/results.txt"
 repaints="$scratch/repaints.txt"
@@ -95,11 +95,11 @@ for round in $(seq 1 "$rounds"); do
   launch xclock || exit 1
   xclock_pid=$clock_pid
   sleep 2
-  declare -A cpu0 woke0
+  declare -A cpu0 switches0
   for name in vantrel xclock; do
     pid_var=${name}_pid
     cpu0[$name]=$(cpu_us "${!pid_var}")
-    woke0[$name]=$(wakeups "${!pid_var}")
+    switches0[$name]=$(context_switches "${!pid_var}")
   done
   "$repaint_times" Vantrel "$seconds" | sed "s/^/vantrel $round /" >>"$repaints" &
   watch_vantrel=$!
@@ -108,12 +108,21 @@ for round in $(seq 1 "$rounds"); do
   sleep "$seconds"
   wait "$watch_vantrel" "$watch_xclock"
   [ "$round" = 1 ] && import -window root -screen "$build_dir/bench/linux-side-by-side.png" 2>/dev/null
+  declare -A figures
   for name in vantrel xclock; do
     pid_var=${name}_pid
     pid=${!pid_var}
-    echo "$name $(($(cpu_us "$pid") - cpu0[$name])) $(($(wakeups "$pid") - woke0[$name]))" \
-      "$(status_kb "$pid" VmRSS) $(pss_kb "$pid") $(status_kb "$pid" VmHWM)" \
-      "$(ls /proc/"$pid"/task | wc -l)" >>"$results"
+    figures[$name]="$(($(cpu_us "$pid") - cpu0[$name])) $(($(context_switches "$pid") - switches0[$name]))\
+ $(status_kb "$pid" VmRSS) $(pss_kb "$pid") $(status_kb "$pid" VmHWM) $(ls /proc/"$pid"/task | wc -l)"
+  done
+  # Traced after the ticking figures, which the tracer would slow down; both
+  # at once.
+  traced_wakeups "$vantrel_pid" "$trace_seconds" >"$scratch/traced.vantrel" &
+  tracer=$!
+  traced_wakeups "$xclock_pid" "$trace_seconds" >"$scratch/traced.xclock"
+  wait "$tracer"
+  for name in vantrel xclock; do
+    echo "$name ${figures[$name]} $(cat "$scratch/traced.$name")" >>"$results"
   done
   stop_clocks
 done
@@ -128,12 +137,12 @@ for i in $(seq 1 "$starts"); do
 done
 echo "screenshot of the two clocks: $build_dir/bench/linux-side-by-side.png"
 
-PYTHONPATH="$tools" python3 - "$results" "$startups" "$repaints" "$seconds" <<'PY'
+PYTHONPATH="$tools" python3 - "$results" "$startups" "$repaints" "$seconds" "$trace_seconds" <<'PY'
 import statistics, sys
 import tick_lags
 results = [line.split() for line in open(sys.argv[1])]
 starts = [line.split() for line in open(sys.argv[2])]
-seconds = int(sys.argv[4])
+seconds, trace_seconds = int(sys.argv[4]), int(sys.argv[5])
 def column(name, index, factor=1):
     return [float(r[index]) * factor for r in results if r[0] == name]
 # name, Vantrel's values, xclock's values, the target for the ratio or None
@@ -142,11 +151,16 @@ figures = [
      [float(r[1]) for r in starts if r[0] == "vantrel"],
      [float(r[1]) for r in starts if r[0] == "xclock"], None),
     (f"CPU over {seconds} s (ms)", column("vantrel", 1, 0.001), column("xclock", 1, 0.001), 2),
-    ("wake-ups per second", column("vantrel", 2, 1 / seconds), column("xclock", 2, 1 / seconds), None),
+    ("context switches per second", column("vantrel", 2, 1 / seconds),
+     column("xclock", 2, 1 / seconds), None),
     ("resident memory (KiB)", column("vantrel", 3), column("xclock", 3), 4),
     ("proportional set size (KiB)", column("vantrel", 4), column("xclock", 4), None),
     ("resident memory, peak (KiB)", column("vantrel", 5), column("xclock", 5), None),
     ("threads", column("vantrel", 6), column("xclock", 6), None),
+    ("wake-ups per second", column("vantrel", 7, 1 / trace_seconds),
+     column("xclock", 7, 1 / trace_seconds), None),
+    ("system calls per second", column("vantrel", 8, 1 / trace_seconds),
+     column("xclock", 8, 1 / trace_seconds), None),
 ]
 def summary(values):
     return f"{statistics.median(values):10.2f} ({min(values):.2f}-{max(values):.2f})"
@@ -155,7 +169,7 @@ for name, a, b, target in figures:
     ratio = statistics.median(a) / statistics.median(b) if statistics.median(b) else float("nan")
     verdict = f"<= {target}x: {'met' if ratio <= target else 'NOT met'}" if target else ""
     print(f"{name:38} {summary(a):>30} {summary(b):>30} {ratio:7.2f}  {verdict}")
-wakeups = statistics.median(column("vantrel", 2, 1 / seconds))
+wakeups = statistics.median(column("vantrel", 7, 1 / trace_seconds))
 print(f"Vantrel's wake-ups: {wakeups:.2f} a second; target <= 2: {'met' if wakeups <= 2 else 'NOT met'}")
 
 runs = tick_lags.read_repaints(sys.argv[3])
