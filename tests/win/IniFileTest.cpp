@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <chrono>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -8,6 +9,7 @@
 #include "config/EIniFileException.h"
 #include "config/IsLinkedFile.h"
 #include "config/TIniFile.h"
+#include "config/Win32FileSteps.h"
 #include "framework/UnicodeText.h"
 
 namespace vantrel {
@@ -28,9 +30,10 @@ class IniFileTest : public ::testing::Test {
     DeleteFileA(path_.c_str());
   }
   void Write(const std::string& content) { std::ofstream(path_, std::ios::binary) << content; }
-  std::string Read() const {
+  std::string Read() const { return Contents(path_); }
+  static std::string Contents(const std::string& path) {
     std::ostringstream content;
-    content << std::ifstream(path_, std::ios::binary).rdbuf();
+    content << std::ifstream(path, std::ios::binary).rdbuf();
     return content.str();
   }
 
@@ -212,6 +215,125 @@ TEST_F(IniFileTest, ALeftoverOfAKilledSaveIsReplaced) {
   }
   EXPECT_EQ(Read(), "[System]\r\nDispFontSize=20\r\n");
   EXPECT_EQ(GetFileAttributesA((path_ + ".tmp").c_str()), INVALID_FILE_ATTRIBUTES);
+}
+
+// A file nobody changed since the last read or write is not read again: its
+// size, time and identity tell.
+TEST_F(IniFileTest, AFileIsReadAgainOnlyWhenItChanged) {
+  const FILETIME earlier{0x12345678, 0x01C00000};
+  const FILETIME later{0x12345678, 0x01D00000};
+  const auto setTime = [](const std::string& path, const FILETIME& time) {
+    const HANDLE file = CreateFileA(path.c_str(), FILE_WRITE_ATTRIBUTES, FILE_SHARE_READ, nullptr,
+                                    OPEN_EXISTING, 0, nullptr);
+    SetFileTime(file, nullptr, nullptr, &time);
+    CloseHandle(file);
+  };
+  struct Case {
+    const char* what;
+    const FILETIME& time;
+    bool anotherFile;
+    int read;
+  };
+  const Case cases[] = {
+      {"rewritten with the same size and time", earlier, false, 9},
+      {"rewritten with the same size, at another time", later, false, 7},
+      {"replaced by another file of the same size and time", earlier, true, 7},
+  };
+  for (const Case& test : cases) {
+    Write("[System]\r\nDispFontSize=9\r\n");
+    setTime(path_, earlier);
+    EXPECT_EQ(TIniFile(ToWide(path_)).ReadInteger("System", "DispFontSize", 0), 9);
+    const std::string written = test.anotherFile ? path_ + ".other" : path_;
+    std::ofstream(written, std::ios::binary) << "[System]\r\nDispFontSize=7\r\n";
+    setTime(written, test.time);
+    if (test.anotherFile) MoveFileExA(written.c_str(), path_.c_str(), MOVEFILE_REPLACE_EXISTING);
+    EXPECT_EQ(TIniFile(ToWide(path_)).ReadInteger("System", "DispFontSize", 0), test.read)
+        << test.what;
+  }
+}
+
+// The system's own steps on the real folder, with the replace failing the
+// ways the system documents and the time of a hold-up passing only in Wait.
+class FailingSteps final : public FileSteps {
+ public:
+  FileOutcome failure = FileOutcome::Done;
+  std::chrono::milliseconds failingFor{0};
+  bool renamesFail = false;
+  std::chrono::milliseconds waited{0};
+
+  FileOutcome Replace(const std::wstring& target, const std::wstring& replacement,
+                      const std::wstring& backup) override {
+    if (waited >= failingFor) return system_.Replace(target, replacement, backup);
+    if (failure == FileOutcome::ReplacementNotMoved) MoveFileW(target.c_str(), backup.c_str());
+    return failure;
+  }
+  FileOutcome Rename(const std::wstring& from, const std::wstring& to) override {
+    return renamesFail ? FileOutcome::Failed : system_.Rename(from, to);
+  }
+  FileOutcome Remove(const std::wstring& path) override { return system_.Remove(path); }
+  bool Exists(const std::wstring& path) override { return system_.Exists(path); }
+  void Wait(std::chrono::milliseconds pause) override { waited += pause; }
+
+ private:
+  Win32FileSteps system_;
+};
+
+TEST_F(IniFileTest, AFailedReplaceLeavesTheOldFileOrTheNewOne) {
+  using std::chrono::milliseconds;
+  constexpr milliseconds kForever{60'000};
+  const std::string oldFile = "[System]\r\nDispFontSize=9\r\n";
+  const std::string newFile = "[System]\r\nDispFontSize=20\r\n";
+  struct Case {
+    const char* what;
+    FileOutcome failure;
+    milliseconds failingFor;
+    bool renamesFail;
+    bool saved;
+  };
+  const Case cases[] = {
+      {"the old file cannot be removed (1175)", FileOutcome::ReplacedNotRemoved, kForever, false,
+       false},
+      {"the new file cannot be renamed (1176)", FileOutcome::ReplacementNotRenamed, kForever, false,
+       false},
+      {"the new file cannot be moved (1177)", FileOutcome::ReplacementNotMoved, milliseconds{1},
+       false, true},
+      {"neither file can be moved back (1177)", FileOutcome::ReplacementNotMoved, milliseconds{1},
+       true, false},
+      {"a sharing violation for 200 ms", FileOutcome::Busy, milliseconds{200}, false, true},
+  };
+  for (const Case& test : cases) {
+    Write(oldFile);
+    FailingSteps steps;
+    steps.failure = test.failure;
+    steps.failingFor = test.failingFor;
+    steps.renamesFail = test.renamesFail;
+    bool refused = false;
+    try {
+      TIniFile ini(ToWide(path_), steps);
+      ini.WriteInteger("System", "DispFontSize", 20);
+      ini.UpdateFile();
+    } catch (const EIniFileException&) {
+      refused = true;
+    }
+    EXPECT_EQ(refused, !test.saved) << test.what;
+    EXPECT_LE(steps.waited, milliseconds{1100}) << test.what;
+    // Neither moved back: both complete, under the names the next start looks for.
+    EXPECT_EQ(GetFileAttributesA(path_.c_str()) == INVALID_FILE_ATTRIBUTES, test.renamesFail)
+        << test.what;
+    if (test.renamesFail) {
+      EXPECT_EQ(Contents(path_ + ".bak"), oldFile) << test.what;
+      EXPECT_EQ(Contents(path_ + ".tmp"), newFile) << test.what;
+      DeleteFileA((path_ + ".tmp").c_str());
+    }
+    // What the next start reads.
+    EXPECT_EQ(TIniFile(ToWide(path_)).ReadInteger("System", "DispFontSize", 0), test.saved ? 20 : 9)
+        << test.what;
+    EXPECT_EQ(Read(), test.saved ? newFile : oldFile) << test.what;
+    for (const char* leftover : {".tmp", ".bak"}) {
+      EXPECT_EQ(GetFileAttributesA((path_ + leftover).c_str()), INVALID_FILE_ATTRIBUTES)
+          << test.what << ": " << leftover << " is left";
+    }
+  }
 }
 
 // A file with a UTF-8 byte-order mark holds UTF-8; the program's texts are in
