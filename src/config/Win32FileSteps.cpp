@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "framework/SystemFunction.h"
+#include "config/RunsUnderWine.h"
 
 namespace vantrel {
 
@@ -35,9 +35,7 @@ FileOutcome Win32FileSteps::Replace(const std::wstring& target, const std::wstri
                                     const std::wstring& backup) {
   // Wine's replace moves the old file away before the new one comes in, so
   // that for a moment there is none; its rename replaces in one step.
-  static const bool wine =
-      SystemFunction<const char*()>(L"ntdll.dll", "wine_get_version") != nullptr;
-  if (wine) {
+  if (RunsUnderWine()) {
     return MoveFileExW(replacement.c_str(), target.c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
                ? FileOutcome::Done

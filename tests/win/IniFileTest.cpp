@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -334,6 +335,39 @@ TEST_F(IniFileTest, AFailedReplaceLeavesTheOldFileOrTheNewOne) {
           << test.what << ": " << leftover << " is left";
     }
   }
+}
+
+// Another program that reads the settings all the time through the profile
+// functions holds the file for moments that a save must wait out.
+std::atomic<bool> readerStops{false};
+DWORD WINAPI ReadAllTheTime(void* path) {
+  wchar_t value[16];
+  while (!readerStops) {
+    GetPrivateProfileStringW(L"System", L"LastPositX", L"", value, 16,
+                             static_cast<const wchar_t*>(path));
+  }
+  return 0;
+}
+
+TEST_F(IniFileTest, EverySaveLandsWhileAnotherProgramKeepsReading) {
+  Write("[System]\r\nLastPositX=0\r\n");
+  const std::wstring path = ToWide(path_);
+  readerStops = false;
+  const HANDLE reader =
+      CreateThread(nullptr, 0, ReadAllTheTime, const_cast<wchar_t*>(path.c_str()), 0, nullptr);
+  for (int save = 1; save <= 20; ++save) {
+    try {
+      TIniFile ini(path);
+      ini.WriteInteger("System", "LastPositX", save);
+      ini.UpdateFile();
+      EXPECT_EQ(Read(), "[System]\r\nLastPositX=" + std::to_string(save) + "\r\n");
+    } catch (const EIniFileException&) {
+      ADD_FAILURE() << "save " << save << " was refused";
+    }
+  }
+  readerStops = true;
+  WaitForSingleObject(reader, INFINITE);
+  CloseHandle(reader);
 }
 
 // A file with a UTF-8 byte-order mark holds UTF-8; the program's texts are in
