@@ -4,13 +4,13 @@
 
 #include "config/EIniFileException.h"
 #include "config/FileReplacer.h"
-#include "config/IntegerRule.h"
 #include "config/IsLinkedFile.h"
 #include "config/SettingsPath.h"
 #include "config/TemporaryFile.h"
 #include "config/Win32FileSteps.h"
 #include "framework/UnicodeText.h"
 #include "framework/OwnedFile.h"
+#include "texts/UiTexts.h"
 
 namespace vantrel {
 namespace {
@@ -149,11 +149,6 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
   return FileToUtf8(document, *value);
 }
 
-std::int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key,
-                                   std::int32_t defaultValue) const {
-  return TryParseInteger(ReadString(section, key, "")).value_or(defaultValue);
-}
-
 void TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value) {
   IniDocument& document = Content().document;
@@ -163,19 +158,12 @@ void TIniFile::WriteString(const std::string& section, const std::string& key,
   if (fileSection && fileKey && fileValue) document.SetValue(*fileSection, *fileKey, *fileValue);
 }
 
-void TIniFile::WriteInteger(const std::string& section, const std::string& key,
-                            std::int32_t value) {
-  WriteString(section, key, std::to_string(value));
-}
-
 void TIniFile::Refuse(bool folderClosed) const {
-  std::string message = ToUtf8(path_) + " に書き込めません";
+  std::string message = ToUtf8(path_) + VANTREL_TEXT_CANNOT_WRITE;
+  // The settings live beside the program, so the program has to move.
   if (folderClosed) {
-    // The settings live beside the program, so the program has to move.
-    message +=
-        ".\nこのフォルダーには書き込めないため、設定を残すには Vantrel.exe を書き込めるフォルダー "
-        "(" +
-        ToUtf8(LocalAppData()) + "\\Programs など) に移してください";
+    message += VANTREL_TEXT_FOLDER_CLOSED_BEFORE + ToUtf8(LocalAppData()) +
+               VANTREL_TEXT_FOLDER_CLOSED_AFTER;
   }
   throw EIniFileException(message);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "config/FileSteps.h"
 #include "config/IniDocument.h"
+#include "config/SettingsStore.h"
 
 namespace vantrel {
 
@@ -21,7 +21,7 @@ namespace vantrel {
 // missing beside a save ended halfway is first taken back from its backup;
 // one missing altogether is read from the copy the system kept for an
 // earlier version in the user's VirtualStore folder, where there is one.
-class TIniFile final {
+class TIniFile final : public SettingsStore {
  public:
   // The profile functions' buffer: a value keeps at most one byte less.
   static constexpr unsigned kReadBufferSize = 2048;
@@ -32,21 +32,18 @@ class TIniFile final {
   TIniFile& operator=(const TIniFile&) = delete;
 
   std::string ReadString(const std::string& section, const std::string& key,
-                         const std::string& defaultValue) const;
-  // The integer rule applied to the stored text; the default when it fails.
-  std::int32_t ReadInteger(const std::string& section, const std::string& key,
-                           std::int32_t defaultValue) const;
+                         const std::string& defaultValue) const override;
   // Change the file's content in memory only. A text that the file's code
   // page cannot hold is not written, so that the file never holds one that
   // reads back as another: the key keeps what it had.
-  void WriteString(const std::string& section, const std::string& key, const std::string& value);
-  void WriteInteger(const std::string& section, const std::string& key, std::int32_t value);
+  void WriteString(const std::string& section, const std::string& key,
+                   const std::string& value) override;
 
   // Replaces the file with its changed content, or leaves it exactly as it
   // was and throws EIniFileException "<path> に書き込めません". Content that
   // did not change touches no file and is never refused; otherwise a file
   // that is read-only, a link or unreadable is refused.
-  void UpdateFile();
+  void UpdateFile() override;
 
  private:
   struct Loaded {
