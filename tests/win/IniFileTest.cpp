@@ -8,6 +8,7 @@
 #include <string>
 
 #include "config/EIniFileException.h"
+#include "config/SettingsPath.h"
 #include "config/IsLinkedFile.h"
 #include "config/TIniFile.h"
 #include "config/Win32FileSteps.h"
@@ -368,6 +369,36 @@ TEST_F(IniFileTest, EverySaveLandsWhileAnotherProgramKeepsReading) {
   readerStops = true;
   WaitForSingleObject(reader, INFINITE);
   CloseHandle(reader);
+}
+
+// An earlier version that was not allowed to write beside itself had its file
+// kept in the user's VirtualStore folder. That copy is read while there is no
+// file beside the program, and the first change puts the settings there.
+TEST_F(IniFileTest, ReadsTheCopyAnEarlierVersionLeftInTheVirtualStore) {
+  char before[MAX_PATH] = {};
+  GetEnvironmentVariableA("LOCALAPPDATA", before, MAX_PATH);
+  const std::string local = path_ + ".local";
+  SetEnvironmentVariableA("LOCALAPPDATA", local.c_str());
+  const std::string copy = ToUtf8(VirtualStorePath(ToWide(path_), ToWide(local)));
+  for (std::size_t at = copy.find('\\', local.size()); at != std::string::npos;
+       at = copy.find('\\', at + 1)) {
+    CreateDirectoryA(copy.substr(0, at).c_str(), nullptr);
+  }
+  std::ofstream(copy, std::ios::binary) << "; kept\r\n[System]\r\nDispFontSize=9\r\n";
+  {
+    TIniFile ini(ToWide(path_));
+    EXPECT_EQ(ini.ReadInteger("System", "DispFontSize", 14), 9);
+    ini.WriteInteger("System", "DispFontSize", 9);
+    ini.UpdateFile();
+  }
+  EXPECT_EQ(GetFileAttributesA(path_.c_str()), INVALID_FILE_ATTRIBUTES) << "nothing changed";
+  {
+    TIniFile ini(ToWide(path_));
+    ini.WriteInteger("System", "DispFontSize", 20);
+    ini.UpdateFile();
+  }
+  EXPECT_EQ(Read(), "; kept\r\n[System]\r\nDispFontSize=20\r\n");
+  SetEnvironmentVariableA("LOCALAPPDATA", before);
 }
 
 // A file with a UTF-8 byte-order mark holds UTF-8; the program's texts are in
