@@ -45,6 +45,11 @@ struct FileIdentity {
   DWORD lastWriteLow;
   DWORD lastWriteHigh;
   bool operator==(const FileIdentity&) const = default;
+  bool SizeAndTimeAre(const WIN32_FILE_ATTRIBUTE_DATA& data) const {
+    return sizeHigh == data.nFileSizeHigh && sizeLow == data.nFileSizeLow &&
+           lastWriteLow == data.ftLastWriteTime.dwLowDateTime &&
+           lastWriteHigh == data.ftLastWriteTime.dwHighDateTime;
+  }
 };
 
 std::optional<FileIdentity> IdentityOf(HANDLE file) {
@@ -116,8 +121,17 @@ TIniFile::Loaded TIniFile::Load() const {
   };
   FileReplacer(steps_).Recover(path_, BackupPath());
   const OwnedFile file(OpenToRead(path_));
+  std::optional<Snapshot>& seen = LastSeen();
   if (!file) {
     if (Win32FileSteps::LastOutcome() != FileOutcome::Missing) {
+      // Held by another program for now: what it held at the last read is
+      // still good while its size and time say that nobody changed it.
+      WIN32_FILE_ATTRIBUTE_DATA data{};
+      if (seen && seen->path == path_ &&
+          GetFileAttributesExW(path_.c_str(), GetFileExInfoStandard, &data) &&
+          seen->identity.SizeAndTimeAre(data)) {
+        return Loaded{seen->document, seen->document.Bytes(), true, true};
+      }
       return Loaded{IniDocument("", IsAnsiLeadByte), "", true, false};
     }
     const std::wstring copy = VirtualStorePath(path_, LocalAppData());
@@ -127,7 +141,6 @@ TIniFile::Loaded TIniFile::Load() const {
     return loaded(bytes.value_or(""), false);
   }
   const std::optional<FileIdentity> identity = IdentityOf(file.Get());
-  std::optional<Snapshot>& seen = LastSeen();
   if (identity && seen && seen->path == path_ && seen->identity == *identity) {
     return Loaded{seen->document, seen->document.Bytes(), true, true};
   }

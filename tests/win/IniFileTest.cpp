@@ -207,6 +207,46 @@ TEST_F(IniFileTest, ASaveThatChangesNothingWritesNothing) {
   EXPECT_EQ(CompareFileTime(&data.ftLastWriteTime, &longAgo), 0);
 }
 
+// A click writes every setting as it stands: on a file that the user froze,
+// or that another program holds for now after the clock read it, that is no
+// reason for an error.
+TEST_F(IniFileTest, ASaveThatChangesNothingIsNeverRefused) {
+  const std::string content = "[System]\r\nDispFontSize=9\r\n";
+  struct Case {
+    const char* what;
+    HANDLE (*prepare)(const std::string& path);
+  };
+  const Case cases[] = {
+      {"a read-only file",
+       [](const std::string& path) {
+         SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY);
+         return HANDLE{nullptr};
+       }},
+      {"a file another program holds without sharing",
+       [](const std::string& path) {
+         return CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+       }},
+  };
+  for (const Case& test : cases) {
+    Write(content);
+    EXPECT_EQ(TIniFile(ToWide(path_)).ReadInteger("System", "DispFontSize", 0), 9);
+    const HANDLE held = test.prepare(path_);
+    for (const int size : {9, 20}) {
+      try {
+        TIniFile ini(ToWide(path_));
+        ini.WriteInteger("System", "DispFontSize", size);
+        ini.UpdateFile();
+        EXPECT_EQ(size, 9) << test.what << ": a change was not refused";
+      } catch (const EIniFileException&) {
+        EXPECT_EQ(size, 20) << test.what << ": a save that changes nothing was refused";
+      }
+    }
+    if (held) CloseHandle(held);
+    SetFileAttributesA(path_.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(Read(), content) << test.what;
+  }
+}
+
 TEST_F(IniFileTest, ALeftoverOfAKilledSaveIsReplaced) {
   Write("[System]\r\nDispFontSize=9\r\n");
   std::ofstream(path_ + ".tmp", std::ios::binary) << "half a file";
