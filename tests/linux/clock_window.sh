@@ -24,7 +24,7 @@ first_pixel() {
 
 # The window that the pointer at X Y is over, as the X server finds it.
 window_under() {
-  xdotool mousemove --sync "$1" "$2"
+  vl_pointer_to "$1" "$2"
   eval "$(xdotool getmouselocation --shell)"
   echo "$WINDOW"
 }
