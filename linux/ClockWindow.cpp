@@ -40,11 +40,9 @@ Extent ClockWindow::LabelSize() const {
 }
 
 void ClockWindow::Render() {
-  // With a compositing manager the glyphs are drawn at the screen's own
-  // resolution with soft edges; without one at the window's, so that the
-  // shape, which is made of whole window pixels, fits each of them.
-  const bool blended = X11Desktop::CompositorRunning();
-  const qreal scale = blended ? devicePixelRatioF() : 1.0;
+  // Drawn at the screen's own resolution, and shaped to its pixels rather
+  // than to the coarser device-independent ones.
+  const qreal scale = devicePixelRatioF();
   glyphs_ = QImage((QSizeF(size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
   glyphs_.fill(Qt::transparent);
   {
@@ -55,12 +53,9 @@ void ClockWindow::Render() {
     painter.setPen(color_);
     painter.drawText(QPoint(0, QFontMetrics(font_).ascent()), text_);
   }
-  if (!blended) GlyphShape::HardenEdges(glyphs_);
-  const QRegion shape = GlyphShape::VisiblePixels(glyphs_, scale);
+  if (!X11Desktop::CompositorRunning()) GlyphShape::HardenEdges(glyphs_);
   glyphs_.setDevicePixelRatio(scale);
-  // An empty mask would mean no mask at all; a window without glyphs keeps
-  // one pixel rather than show its whole background.
-  setMask(shape.isEmpty() ? QRegion(0, 0, 1, 1) : shape);
+  X11Desktop::ShapeWindow(*this, GlyphShape::VisiblePixels(glyphs_));
   update();
 }
 

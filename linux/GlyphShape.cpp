@@ -1,7 +1,5 @@
 #include "GlyphShape.h"
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace vantrel {
@@ -27,28 +25,18 @@ void GlyphShape::HardenEdges(QImage& image) {
   }
 }
 
-QRegion GlyphShape::VisiblePixels(const QImage& image, qreal scale) {
-  const int width = static_cast<int>(std::ceil(image.width() / scale));
-  const int height = static_cast<int>(std::ceil(image.height() / scale));
+QRegion GlyphShape::VisiblePixels(const QImage& image) {
+  // Runs of visible pixels, row by row: the banded form QRegion takes whole.
   std::vector<QRect> runs;
-  std::vector<bool> covered(static_cast<std::size_t>(width));
-  for (int y = 0; y < height; ++y) {
-    std::fill(covered.begin(), covered.end(), false);
-    const int firstRow = static_cast<int>(std::floor(y * scale));
-    const int endRow = std::min(image.height(), static_cast<int>(std::ceil((y + 1) * scale)));
-    for (int row = firstRow; row < endRow; ++row) {
-      const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(row));
-      for (int x = 0; x < image.width(); ++x) {
-        if (qAlpha(pixels[x]) != 0) covered[static_cast<std::size_t>(x / scale)] = true;
-      }
-    }
-    for (int x = 0; x < width;) {
-      if (!covered[static_cast<std::size_t>(x)]) {
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+    for (int x = 0; x < image.width();) {
+      if (qAlpha(pixels[x]) == 0) {
         ++x;
         continue;
       }
       const int start = x;
-      while (x < width && covered[static_cast<std::size_t>(x)]) ++x;
+      while (x < image.width() && qAlpha(pixels[x]) != 0) ++x;
       runs.emplace_back(start, y, x - start, 1);
     }
   }

@@ -14,9 +14,8 @@ class GlyphShape final {
   // opaque in its own colour or fully transparent, so that no edge pixel
   // shows a dark fringe.
   static void HardenEdges(QImage& image);
-  // The window pixels (device-independent) that cover any visible pixel of
-  // `image`, which holds `scale` image pixels per window pixel.
-  static QRegion VisiblePixels(const QImage& image, qreal scale);
+  // The pixels of `image` that are not fully transparent.
+  static QRegion VisiblePixels(const QImage& image);
 };
 
 }  // namespace vantrel

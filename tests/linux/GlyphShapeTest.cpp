@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -36,26 +37,22 @@ std::vector<std::string> Drawn(const QRegion& region, int width, int height) {
   return rows;
 }
 
-TEST(GlyphShapeTest, TheShapeCoversEachWindowPixelWithAnyVisiblePixel) {
+TEST(GlyphShapeTest, TheShapeHoldsEveryVisiblePixelAndNoOther) {
   const struct {
     const char* name;
     std::vector<std::string> image;
-    qreal scale;
-    std::vector<std::string> shape;
   } cases[] = {
-      {"one to one", {"#..+", ".##.", "...."}, 1.0, {"#..#", ".##.", "...."}},
-      {"two image pixels per window pixel",
-       {"#.....", "......", "...+..", "......"},
-       2.0,
-       {"#..", ".#."}},
-      {"nothing visible", {"..", ".."}, 1.0, {"..", ".."}},
+      {"runs of every length", {"#..#", ".##.", "####"}},
+      {"half-covered pixels count", {"+.+", ".+."}},
+      {"nothing visible", {"..", ".."}},
   };
   for (const auto& entry : cases) {
     SCOPED_TRACE(entry.name);
-    const int width = static_cast<int>(entry.shape[0].size());
-    const int height = static_cast<int>(entry.shape.size());
-    EXPECT_EQ(Drawn(GlyphShape::VisiblePixels(Picture(entry.image), entry.scale), width, height),
-              entry.shape);
+    std::vector<std::string> expected = entry.image;
+    for (std::string& row : expected) std::replace(row.begin(), row.end(), '+', '#');
+    const int width = static_cast<int>(entry.image[0].size());
+    const int height = static_cast<int>(entry.image.size());
+    EXPECT_EQ(Drawn(GlyphShape::VisiblePixels(Picture(entry.image)), width, height), expected);
   }
 }
 
