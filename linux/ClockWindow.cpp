@@ -10,6 +10,7 @@
 
 #include "GlyphShape.h"
 #include "X11Desktop.h"
+#include "texts/UiTexts.h"
 
 namespace vantrel {
 
@@ -19,7 +20,7 @@ ClockWindow::ClockWindow(QWidget* parent)
   setAttribute(Qt::WA_TranslucentBackground);
   // The menu comes with the right button's release, after any drag it made.
   setContextMenuPolicy(Qt::PreventContextMenu);
-  setWindowTitle(QStringLiteral("Vantrel"));
+  setWindowTitle(QStringLiteral(VANTREL_TEXT_TITLE));
 }
 
 void ClockWindow::SetLook(const QFont& font, const QColor& color) {
