@@ -106,9 +106,12 @@ TEST(ProgramIcon, IsTheFirstIconGroupWithBothSizes) {
                                                    {16, 16, 16, 4},
                                                    {20, 20, 0, 32},
                                                    {24, 24, 0, 32},
+                                                   {28, 28, 0, 32},
                                                    {32, 32, 0, 32},
+                                                   {36, 36, 0, 32},
                                                    {40, 40, 0, 32},
                                                    {48, 48, 0, 32},
+                                                   {56, 56, 0, 32},
                                                    {64, 64, 0, 32}}));
 }
 
@@ -373,6 +376,9 @@ TEST_F(AboutDialogTest, TerminationEndsTheRunAsCancelled) {
   EXPECT_TRUE(application_.Terminated());
   EXPECT_FALSE(IsWindowVisible(about_->Handle()));
   EXPECT_TRUE(IsWindowEnabled(other));
+  // Left for a loop that is not ours, such as a message box's.
+  MSG quit;
+  EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
 
 TEST_F(AboutDialogTest, ASecondDialogRunsOnTopOfTheFirst) {
