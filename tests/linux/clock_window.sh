@@ -61,6 +61,16 @@ check_run() {
     [ "$others" -gt 0 ] || vl_fail "$mode: no blended edge pixels"
   fi
 
+  # The next second comes without any input.
+  local first_digits
+  first_digits=$(convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- | md5sum)
+  digits_changed() {
+    [ "$(convert "$(vl_screenshot "clock-$mode-next")" -crop "${w}x${h}+${x}+${y}" +repage \
+      -depth 8 txt:- | md5sum)" != "$first_digits" ]
+  }
+  vl_wait_for 5 digits_changed || vl_fail "$mode: the time did not move on"
+  shot=$VL_ARTIFACTS/clock-$mode-next.png
+
   # A click on a digit reaches the clock, one beside the digits the window beneath.
   read -r gx gy < <(first_pixel "$shot" ffffff)
   read -r bx by < <(first_pixel "$shot" "$beneath")
