@@ -68,8 +68,9 @@ foreach(test_source ${VANTREL_WIN_TESTS})
                    $<TARGET_FILE:${test_name}>)
   set_tests_properties(wine.${test_name} PROPERTIES TIMEOUT 400 RUN_SERIAL ON)
 endforeach()
-# The dialogs' layout once more at 150 % and 200 %, each in a prefix of its own.
-foreach(dpi 144 192)
+# The dialogs' layout once more at 125 % to 250 %, in one prefix set to each
+# DPI in turn.
+foreach(dpi 120 144 168 192 240)
   add_test(NAME wine.DialogScalingTest.dpi${dpi}
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/harness/run-wine-test.sh ${CMAKE_BINARY_DIR}
                    $<TARGET_FILE:DialogScalingTest>)

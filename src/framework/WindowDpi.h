@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "framework/DpiScale.h"
+
 namespace vantrel {
 
 // Sent from Windows 8.1 on when a window's monitor changes its DPI, or the
@@ -13,8 +15,10 @@ inline constexpr UINT kDpiChangedMessage = 0x02E0;
 // later tell each monitor's; before that every monitor has the screen's).
 int WindowDpi(HWND window);
 
-// `pixels` of a 96-dpi layout at `dpi`, rounded to the nearest pixel.
-int ScaleForDpi(int pixels, int dpi);
+// The outer size of `window` with a client area of `client` at `dpi`: its
+// frame as the system draws it at that DPI (Windows 10 tells the frame for
+// any DPI; before that, the frame is the screen's).
+SIZE WindowSizeForClient(HWND window, SIZE client, int dpi);
 
 // Windows 10 scales dialogs by itself when their DPI changes, from dialog
 // units; a dialog that lays itself out in pixels turns that off.

@@ -1,6 +1,6 @@
 // Preferences and About at the DPI that the test's Wine prefix sets
-// (VANTREL_DPI names it): their client sizes, and every text inside its box
-// and clear of the other controls.
+// (VANTREL_DPI names it) and after changes of DPI: their client sizes, and
+// every text inside its box and clear of the other controls.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -32,11 +32,11 @@ struct ClientSizes {
   SIZE preferences;
   SIZE about;
 };
-// 96-dpi layouts times DPI / 96, rounded.
+// 96-dpi layouts times DPI / 96, rounded: the height, and the least width (a
+// layout grows wider where its texts at that DPI need it).
 constexpr ClientSizes kSizes[] = {
-    {96, {287, 207}, {420, 101}},
-    {144, {431, 311}, {630, 152}},
-    {192, {574, 414}, {840, 202}},
+    {96, {287, 207}, {420, 101}},  {120, {359, 259}, {525, 126}}, {144, {431, 311}, {630, 152}},
+    {168, {502, 362}, {735, 177}}, {192, {574, 414}, {840, 202}}, {240, {718, 518}, {1050, 253}},
 };
 
 SIZE ClientSize(HWND window) {
@@ -82,8 +82,8 @@ bool IsTextLabel(HWND control) {
   return ShadowLabel::FromHandle(control) || HyperlinkLabel::FromHandle(control);
 }
 
-// Every text fits its label's box, and no other control (the panel beneath
-// aside) covers any of it.
+// Every text fits its label's or button's box, and no other control (the
+// panel beneath aside) covers any of a label's text.
 void ExpectEveryTextShows(HWND dialog, int dpi) {
   std::vector<HWND> controls;
   for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
@@ -91,13 +91,15 @@ void ExpectEveryTextShows(HWND dialog, int dpi) {
   }
   int labels = 0;
   for (HWND label : controls) {
-    if (!IsTextLabel(label)) continue;
+    const bool button = SkinnedButton::FromHandle(label) != nullptr;
+    if (!IsTextLabel(label) && !button) continue;
     ++labels;
     const RECT box = BoundsInParent(label);
     const SIZE extent = DrawnExtent(label, dpi);
     const std::string text = ToUtf8(Text(label));
     EXPECT_LE(extent.cx, box.right - box.left) << text << " at " << dpi;
     EXPECT_LE(extent.cy, box.bottom - box.top) << text << " at " << dpi;
+    if (button) continue;  // its text is centred, and the button is on top
     const int textTop = box.top + (box.bottom - box.top - extent.cy) / 2;
     const RECT drawn{box.left, textTop, box.left + extent.cx, textTop + extent.cy};
     for (HWND other : controls) {
@@ -110,6 +112,21 @@ void ExpectEveryTextShows(HWND dialog, int dpi) {
     }
   }
   EXPECT_GT(labels, 0);
+}
+
+// The client area is the laid-out one: the panel, laid out over all of it,
+// covers it exactly, and every control lies inside it.
+void ExpectClientIsTheLayout(HWND dialog, const char* step) {
+  const SIZE client = ClientSize(dialog);
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    const RECT box = BoundsInParent(child);
+    if (StripedPanel::FromHandle(child)) {
+      EXPECT_EQ(box.right, client.cx) << step;
+      EXPECT_EQ(box.bottom, client.cy) << step;
+    }
+    EXPECT_LE(box.right, client.cx) << GetDlgCtrlID(child) << " " << step;
+    EXPECT_LE(box.bottom, client.cy) << GetDlgCtrlID(child) << " " << step;
+  }
 }
 
 class DialogScaling : public ClockFixture {
@@ -135,31 +152,28 @@ class DialogScaling : public ClockFixture {
   int expectedDpi_ = 96;
 };
 
+void ExpectScaledLayout(HWND dialog, SIZE scaled, int dpi) {
+  const SIZE client = ClientSize(dialog);
+  EXPECT_GE(client.cx, scaled.cx);
+  EXPECT_LE(client.cx, scaled.cx * 11 / 10);  // a few pixels more, not a stretch
+  EXPECT_EQ(client.cy, scaled.cy);
+  ExpectClientIsTheLayout(dialog, "at start");
+  ExpectEveryTextShows(dialog, dpi);
+}
+
 TEST_F(DialogScaling, PreferencesScalesWithItsMonitorAndShowsEveryText) {
   const TPrefFrm dialog(&application_);
   const int dpi = WindowDpi(dialog.Handle());
   ASSERT_EQ(dpi, expectedDpi_);
-  const SIZE client = ClientSize(dialog.Handle());
-  EXPECT_EQ(client.cx, SizesFor(dpi).preferences.cx);
-  EXPECT_EQ(client.cy, SizesFor(dpi).preferences.cy);
-  // Every control lies inside the client area.
-  for (HWND child = GetWindow(dialog.Handle(), GW_CHILD); child;
-       child = GetWindow(child, GW_HWNDNEXT)) {
-    const RECT box = BoundsInParent(child);
-    EXPECT_LE(box.right, client.cx) << GetDlgCtrlID(child);
-    EXPECT_LE(box.bottom, client.cy) << GetDlgCtrlID(child);
-  }
-  ExpectEveryTextShows(dialog.Handle(), dpi);
+  ExpectScaledLayout(dialog.Handle(), SizesFor(dpi).preferences, dpi);
 }
 
+// The version replaces a shorter text after the dialog was laid out.
 TEST_F(DialogScaling, AboutScalesWithItsMonitorAndShowsEveryText) {
   const TAboutFrm dialog(&application_, "1.0.2.0");
   const int dpi = WindowDpi(dialog.Handle());
   ASSERT_EQ(dpi, expectedDpi_);
-  const SIZE client = ClientSize(dialog.Handle());
-  EXPECT_EQ(client.cx, SizesFor(dpi).about.cx);
-  EXPECT_EQ(client.cy, SizesFor(dpi).about.cy);
-  ExpectEveryTextShows(dialog.Handle(), dpi);
+  ExpectScaledLayout(dialog.Handle(), SizesFor(dpi).about, dpi);
 }
 
 TEST_F(DialogScaling, TheClockFontFollowsTheDpi) {
@@ -197,22 +211,107 @@ TEST_F(DialogScaling, TheClockFollowsAChangeOfDpiWithTheGrabPointUnderThePointer
   EXPECT_EQ(clock.Top(), 400 - 6);
 }
 
-TEST_F(DialogScaling, PreferencesLaysItselfOutAgainWhenTheDpiChanges) {
+// Windows draws a window's frame for the DPI of its monitor, and from a
+// change of DPI on draws it for the new one; Wine keeps the screen's. This
+// gives a dialog Windows' frame: after each WM_DPICHANGED, its next move
+// computes the frame for the DPI announced.
+class FrameFollowsDpi final {
+ public:
+  using AdjustForDpi = BOOL WINAPI(RECT*, DWORD, BOOL, DWORD, UINT);
+
+  FrameFollowsDpi(HWND dialog, int dpi) : dialog_(dialog) {
+    adjust_ = reinterpret_cast<AdjustForDpi*>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
+    instance_ = this;
+    dpi_ = dpi;
+    original_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+        dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FrameFollowsDpi::Procedure)));
+  }
+  ~FrameFollowsDpi() {
+    SetWindowLongPtrW(dialog_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
+    instance_ = nullptr;
+  }
+  FrameFollowsDpi(const FrameFollowsDpi&) = delete;
+  FrameFollowsDpi& operator=(const FrameFollowsDpi&) = delete;
+
+  bool Available() const { return adjust_ != nullptr; }
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    FrameFollowsDpi& self = *instance_;
+    if (message == kDpiChangedMessage) self.dpi_ = HIWORD(wParam);
+    if (message == WM_NCCALCSIZE) {
+      RECT frame{0, 0, 0, 0};
+      self.adjust_(&frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+                   static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)),
+                   static_cast<UINT>(self.dpi_));
+      RECT& area = *reinterpret_cast<RECT*>(lParam);  // the window rectangle first
+      area.left -= frame.left;
+      area.top -= frame.top;
+      area.right -= frame.right;
+      area.bottom -= frame.bottom;
+      return 0;
+    }
+    return CallWindowProcW(self.original_, window, message, wParam, lParam);
+  }
+
+  static inline FrameFollowsDpi* instance_ = nullptr;
+  HWND dialog_;
+  WNDPROC original_ = nullptr;
+  AdjustForDpi* adjust_ = nullptr;
+  int dpi_ = 0;
+};
+
+std::vector<RECT> ControlBounds(HWND dialog) {
+  std::vector<RECT> bounds;
+  for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    bounds.push_back(BoundsInParent(child));
+  }
+  return bounds;
+}
+
+// To a monitor of twice the DPI and back, each time at the corner suggested:
+// the client area is the layout for each DPI, nothing cut off, and back where
+// it started the dialog is as it was.
+void ExpectDialogFollowsDpiThereAndBack(const DialogForm& dialog, int dpi) {
+  const HWND handle = dialog.Handle();
+  const FrameFollowsDpi frame(handle, dpi);
+  if (!frame.Available()) GTEST_SKIP() << "no frame for another DPI on this system";
+  const SIZE before = ClientSize(handle);
+  const std::vector<RECT> controls = ControlBounds(handle);
+  const struct {
+    int dpi;
+    RECT suggested;
+  } steps[] = {{2 * dpi, {40, 30, 50, 40}}, {dpi, {60, 50, 70, 60}}};
+  for (const auto& step : steps) {
+    const std::string name = "at " + std::to_string(step.dpi);
+    SendDpiChange(handle, step.dpi, step.suggested);
+    EXPECT_EQ(dialog.Left(), step.suggested.left) << name;
+    EXPECT_EQ(dialog.Top(), step.suggested.top) << name;
+    ExpectClientIsTheLayout(handle, name.c_str());
+    ExpectEveryTextShows(handle, step.dpi);
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(handle, WM_GETFONT, 0, 0)), sizeof font, &font);
+    EXPECT_EQ(-font.lfHeight, MulDiv(9, step.dpi, 72)) << name;
+  }
+  const SIZE after = ClientSize(handle);
+  EXPECT_EQ(after.cx, before.cx);
+  EXPECT_EQ(after.cy, before.cy);
+  const std::vector<RECT> controlsAfter = ControlBounds(handle);
+  ASSERT_EQ(controlsAfter.size(), controls.size());
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    EXPECT_TRUE(EqualRect(&controlsAfter[i], &controls[i])) << "control " << i;
+  }
+}
+
+TEST_F(DialogScaling, PreferencesFollowsAChangeOfDpiThereAndBack) {
   const TPrefFrm dialog(&application_);
-  const int doubled = 2 * expectedDpi_;
-  SendDpiChange(dialog.Handle(), doubled, {40, 30, 50, 40});
-  const SIZE client = ClientSize(dialog.Handle());
-  EXPECT_EQ(client.cx, ScaleForDpi(287, doubled));
-  EXPECT_EQ(client.cy, ScaleForDpi(207, doubled));
-  EXPECT_EQ(dialog.Left(), 40);
-  EXPECT_EQ(dialog.Top(), 30);
-  const RECT ok = BoundsInParent(dialog.HSNeoBtn1->Handle());
-  EXPECT_EQ(ok.left, ScaleForDpi(208, doubled));
-  EXPECT_EQ(ok.bottom, ScaleForDpi(200, doubled));
-  LOGFONTW font{};
-  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(dialog.Handle(), WM_GETFONT, 0, 0)), sizeof font,
-             &font);
-  EXPECT_EQ(-font.lfHeight, MulDiv(9, doubled, 72));
+  ExpectDialogFollowsDpiThereAndBack(dialog, expectedDpi_);
+}
+
+TEST_F(DialogScaling, AboutFollowsAChangeOfDpiThereAndBack) {
+  const TAboutFrm dialog(&application_, "1.0.2.0");
+  ExpectDialogFollowsDpiThereAndBack(dialog, expectedDpi_);
 }
 
 }  // namespace
