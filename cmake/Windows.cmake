@@ -91,6 +91,13 @@ foreach(test_name AboutDialogTest PrefDialogTest TrayIconTest TrayIconLocaleTest
   endforeach()
 endforeach()
 
+# Faces without Japanese characters under the Korean code page 949 too.
+add_test(NAME wine.FaceChoiceTest.ko_KR.UTF-8
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/harness/run-wine-test.sh ${CMAKE_BINARY_DIR}
+                 $<TARGET_FILE:FaceChoiceTest>)
+set_tests_properties(wine.FaceChoiceTest.ko_KR.UTF-8 PROPERTIES TIMEOUT 400 RUN_SERIAL ON
+                     ENVIRONMENT VANTREL_LOCALE=ko_KR.UTF-8)
+
 # Small console tools that the end-to-end tests use to look at the program's windows.
 file(GLOB VANTREL_TEST_TOOLS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/tools/*.cpp)
 foreach(tool_source ${VANTREL_TEST_TOOLS})

@@ -92,7 +92,7 @@ TMainFrm::TMainFrm(Component* owner, TimeSource& clock) : Win32Form(owner), cloc
   };
 
   timeText = new Label(this);
-  timeText->SetFont({"ＭＳ Ｐゴシック", 12, clWindowText, false, false, SHIFTJIS_CHARSET});
+  timeText->SetFont({"ＭＳ Ｐゴシック", 12, clWindowText, false, false});
   timeText->SetColor(clNone);  // the window's colour: keyed out with the background
   timeText->SetCaption("timeText");
   timeText->mouse.onDoubleClick = [this] { timeText2DblClick(); };

@@ -33,7 +33,10 @@ void Label::SetFont(const LabelFont& font) {
   description.lfHeight = -font_.height;  // a character height, not a cell height
   description.lfWeight = font_.bold ? FW_BOLD : FW_NORMAL;
   description.lfUnderline = font_.underline ? TRUE : FALSE;
-  description.lfCharSet = font_.charset;
+  // Any character set: the face is asked for by name. A character set the
+  // face lacks (Shift-JIS for a Korean or a Latin face) would have the font
+  // mapper draw another face that has it.
+  description.lfCharSet = DEFAULT_CHARSET;
   description.lfOutPrecision = OUT_DEFAULT_PRECIS;
   description.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   // Smoothed edges would mix the text colour with the keyed-out fill.

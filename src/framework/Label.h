@@ -24,7 +24,6 @@ struct LabelFont {
   TColor color = clWindowText;
   bool bold = false;
   bool underline = false;
-  BYTE charset = DEFAULT_CHARSET;
 };
 
 // A windowless text label painted by its form. It sizes itself to its text
