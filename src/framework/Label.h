@@ -40,6 +40,8 @@ class Label final : public Component {
 
   const LabelFont& Font() const { return font_; }
   void SetFont(const LabelFont& font);
+  // The size the label would take with `font`, its caption as it is.
+  SIZE ExtentWith(const LabelFont& font) const;
 
   TColor Color() const { return color_; }
   void SetColor(TColor color);
@@ -59,6 +61,8 @@ class Label final : public Component {
 
  private:
   void AdjustSize();
+  // The size of the caption in the font selected into `dc`, `lineHeight` high.
+  SIZE CaptionExtent(HDC dc, int lineHeight) const;
 
   Win32Form* parent_;
   std::string caption_;

@@ -10,6 +10,10 @@ namespace vantrel {
 // window moves to a monitor with another: WPARAM the new DPI (x, y), LPARAM
 // the suggested window rectangle.
 inline constexpr UINT kDpiChangedMessage = 0x02E0;
+// Sent from Windows 10 on before kDpiChangedMessage: WPARAM the new DPI,
+// LPARAM a SIZE that a window that knows its size at that DPI replaces
+// (returning TRUE); the suggested rectangle then has that size.
+inline constexpr UINT kGetDpiScaledSizeMessage = 0x02E4;
 
 // The pixels per inch of the monitor that shows `window` (Windows 8.1 and
 // later tell each monitor's; before that every monitor has the screen's).

@@ -190,25 +190,160 @@ void SendDpiChange(HWND window, int dpi, RECT suggested) {
                reinterpret_cast<LPARAM>(&suggested));
 }
 
-TEST_F(DialogScaling, TheClockFollowsAChangeOfDpiWithTheGrabPointUnderThePointer) {
+SIZE ScaledSizeAnswer(HWND window, int dpi) {
+  SIZE size{1, 1};
+  EXPECT_TRUE(SendMessageW(window, kGetDpiScaledSizeMessage, MAKEWPARAM(dpi, dpi),
+                           reinterpret_cast<LPARAM>(&size)));
+  return size;
+}
+
+// To a monitor of twice the DPI and back, as Windows does it: first asking
+// the size the clock will take, then suggesting a rectangle of that size.
+TEST_F(DialogScaling, TheClockFollowsAChangeOfDpiThereAndBack) {
   WriteSettings("[System]\r\nLastPositX=100\r\nLastPositY=100\r\nDispFontSize=20\r\n");
   RestartClock();
   TMainFrm& clock = Clock();
-  const int doubled = 2 * expectedDpi_;
-  // Not dragged: the clock takes the place offered and the size of its new font.
-  SendDpiChange(clock.Hwnd(), doubled, {300, 200, 310, 210});
-  EXPECT_EQ(clock.timeText->Font().height, MulDiv(20, doubled, 72));
-  EXPECT_EQ(clock.Left(), 300);
-  EXPECT_EQ(clock.Top(), 200);
-  EXPECT_EQ(clock.Width(), clock.timeText->Width() + 10);
-  EXPECT_EQ(clock.Height(), clock.timeText->Height() + 1);
-  // Dragged: the grabbed spot, twice as far from the corner, stays under the pointer.
+  const RECT start{clock.Left(), clock.Top(), clock.Left() + clock.Width(),
+                   clock.Top() + clock.Height()};
+  const struct {
+    int dpi;
+    POINT place;
+  } steps[] = {{2 * expectedDpi_, {300, 200}}, {expectedDpi_, {100, 100}}};
+  for (const auto& step : steps) {
+    const SIZE size = ScaledSizeAnswer(clock.Hwnd(), step.dpi);
+    SendDpiChange(clock.Hwnd(), step.dpi,
+                  {step.place.x, step.place.y, step.place.x + size.cx, step.place.y + size.cy});
+    EXPECT_EQ(clock.timeText->Font().height, MulDiv(20, step.dpi, 72)) << step.dpi;
+    EXPECT_EQ(clock.Left(), step.place.x) << step.dpi;
+    EXPECT_EQ(clock.Top(), step.place.y) << step.dpi;
+    EXPECT_EQ(clock.Width(), size.cx) << step.dpi;
+    EXPECT_EQ(clock.Height(), size.cy) << step.dpi;
+    EXPECT_EQ(clock.Width(), clock.timeText->Width() + 10) << step.dpi;
+    EXPECT_EQ(clock.Height(), clock.timeText->Height() + 1) << step.dpi;
+  }
+  RECT back;
+  GetWindowRect(clock.Hwnd(), &back);
+  EXPECT_TRUE(EqualRect(&back, &start));
+}
+
+TEST_F(DialogScaling, ADraggedClockFollowsAChangeOfDpiWithTheGrabPointUnderThePointer) {
+  WriteSettings("[System]\r\nLastPositX=100\r\nLastPositY=100\r\nDispFontSize=20\r\n");
+  RestartClock();
+  TMainFrm& clock = Clock();
+  SendDpiChange(clock.Hwnd(), 2 * expectedDpi_, {300, 200, 310, 210});
+  // The grabbed spot, twice as far from the corner, stays under the pointer.
   ASSERT_TRUE(SetCursorPos(500, 400));
   clock.timeText2MouseDown(MouseButton::Left, 40, 12);
   SendDpiChange(clock.Hwnd(), expectedDpi_, {0, 0, 10, 10});
   EXPECT_EQ(clock.timeText->Font().height, MulDiv(20, expectedDpi_, 72));
   EXPECT_EQ(clock.Left(), 500 - 20);
   EXPECT_EQ(clock.Top(), 400 - 6);
+}
+
+// Two monitors as Windows would see a window that straddles them: each time
+// the window moves, the other monitor holds more of it, and its DPI is
+// announced, from inside the move, with a rectangle on that monitor.
+class BouncingMonitors final {
+ public:
+  BouncingMonitors(HWND window, int dpi, int otherDpi) : window_(window), dpis_{dpi, otherDpi} {
+    instance_ = this;
+    original_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+        window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BouncingMonitors::Procedure)));
+  }
+  ~BouncingMonitors() {
+    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
+    instance_ = nullptr;
+  }
+  BouncingMonitors(const BouncingMonitors&) = delete;
+  BouncingMonitors& operator=(const BouncingMonitors&) = delete;
+
+  static constexpr int kMostAnnouncements = 20;
+  int Announced() const { return announced_; }
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    BouncingMonitors& self = *instance_;
+    const LRESULT result = CallWindowProcW(self.original_, window, message, wParam, lParam);
+    if (message == WM_WINDOWPOSCHANGED && self.announced_ < kMostAnnouncements) {
+      // The first monitor, then the second, and so on.
+      const bool first = self.announced_++ % 2 == 0;
+      const int left = first ? 1000 : 1280;
+      SendDpiChange(window, self.dpis_[first ? 0 : 1], {left, 100, left + 50, 120});
+    }
+    return result;
+  }
+
+  static inline BouncingMonitors* instance_ = nullptr;
+  HWND window_;
+  int dpis_[2];
+  WNDPROC original_ = nullptr;
+  int announced_ = 0;
+};
+
+TEST_F(DialogScaling, TheClockTakesOneChangeOfDpiAtATime) {
+  WriteSettings("[System]\r\nLastPositX=100\r\nLastPositY=100\r\nDispFontSize=20\r\n");
+  RestartClock();
+  TMainFrm& clock = Clock();
+  const int doubled = 2 * expectedDpi_;
+  const BouncingMonitors monitors(clock.Hwnd(), expectedDpi_, doubled);
+  SendDpiChange(clock.Hwnd(), doubled, {1280, 100, 1330, 120});
+  // The move to the suggested place announced the first monitor again; that
+  // change, arriving inside this one, moved nothing.
+  EXPECT_EQ(monitors.Announced(), 1);
+  EXPECT_EQ(clock.timeText->Font().height, MulDiv(20, doubled, 72));
+  EXPECT_EQ(clock.Left(), 1280);
+  EXPECT_EQ(clock.Top(), 100);
+}
+
+// Windows announces a change of DPI when the clock, placing itself at start,
+// lands on a monitor of another DPI; the place it chose stands.
+class DpiChangeOnFirstMove final {
+ public:
+  explicit DpiChangeOnFirstMove(int dpi) : dpi_(dpi) {
+    instance_ = this;
+    hook_ = SetWindowsHookExW(WH_CALLWNDPROCRET, &DpiChangeOnFirstMove::Hook, nullptr,
+                              GetCurrentThreadId());
+  }
+  ~DpiChangeOnFirstMove() {
+    UnhookWindowsHookEx(hook_);
+    instance_ = nullptr;
+  }
+  DpiChangeOnFirstMove(const DpiChangeOnFirstMove&) = delete;
+  DpiChangeOnFirstMove& operator=(const DpiChangeOnFirstMove&) = delete;
+
+  bool Announced() const { return announced_; }
+
+ private:
+  static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam) {
+    DpiChangeOnFirstMove& self = *instance_;
+    const auto& message = *reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+    if (code == HC_ACTION && message.message == WM_WINDOWPOSCHANGED && !self.announced_ &&
+        ToUtf8(Text(message.hwnd)) == "MainFrm" &&
+        !(reinterpret_cast<const WINDOWPOS*>(message.lParam)->flags & SWP_NOMOVE)) {
+      self.announced_ = true;
+      SendDpiChange(message.hwnd, self.dpi_, {0, 0, 40, 20});
+    }
+    return CallNextHookEx(self.hook_, code, wParam, lParam);
+  }
+
+  static inline DpiChangeOnFirstMove* instance_ = nullptr;
+  int dpi_;
+  HHOOK hook_ = nullptr;
+  bool announced_ = false;
+};
+
+TEST_F(DialogScaling, TheClockStartsAtItsPlaceWhenItsMonitorHasAnotherDpi) {
+  WriteSettings("[System]\r\nLastPositX=300\r\nLastPositY=200\r\nDispFontSize=20\r\n");
+  {
+    const DpiChangeOnFirstMove change(2 * expectedDpi_);
+    RestartClock();
+    ASSERT_TRUE(change.Announced());
+  }
+  TMainFrm& clock = Clock();
+  EXPECT_EQ(clock.Left(), 300);
+  EXPECT_EQ(clock.Top(), 200);
+  EXPECT_EQ(clock.Width(), clock.timeText->Width() + 10);
+  EXPECT_EQ(clock.Height(), clock.timeText->Height() + 1);
 }
 
 // Windows draws a window's frame for the DPI of its monitor, and from a
