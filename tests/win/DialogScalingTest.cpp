@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -183,6 +184,40 @@ TEST_F(DialogScaling, TheClockFontFollowsTheDpi) {
   EXPECT_EQ(Clock().timeText->Font().height, MulDiv(24, expectedDpi_, 72));
 }
 
+// Puts a handler in front of a window's own procedure for its lifetime; one
+// at a time.
+class WindowSubclass final {
+ public:
+  using Handler = std::function<LRESULT(HWND, UINT, WPARAM, LPARAM)>;
+
+  WindowSubclass(HWND window, Handler handler) : window_(window), handler_(std::move(handler)) {
+    instance_ = this;
+    original_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+        window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&WindowSubclass::Procedure)));
+  }
+  ~WindowSubclass() {
+    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
+    instance_ = nullptr;
+  }
+  WindowSubclass(const WindowSubclass&) = delete;
+  WindowSubclass& operator=(const WindowSubclass&) = delete;
+
+  // The window's own handling of a message.
+  LRESULT Original(UINT message, WPARAM wParam, LPARAM lParam) const {
+    return CallWindowProcW(original_, window_, message, wParam, lParam);
+  }
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    return instance_->handler_(window, message, wParam, lParam);
+  }
+
+  static inline WindowSubclass* instance_ = nullptr;
+  HWND window_;
+  Handler handler_;
+  WNDPROC original_ = nullptr;
+};
+
 // Windows sends it when a window moves to a monitor with another DPI; Wine
 // here has one DPI for all monitors, so the test sends it.
 void SendDpiChange(HWND window, int dpi, RECT suggested) {
@@ -245,39 +280,30 @@ TEST_F(DialogScaling, ADraggedClockFollowsAChangeOfDpiWithTheGrabPointUnderThePo
 // announced, from inside the move, with a rectangle on that monitor.
 class BouncingMonitors final {
  public:
-  BouncingMonitors(HWND window, int dpi, int otherDpi) : window_(window), dpis_{dpi, otherDpi} {
-    instance_ = this;
-    original_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-        window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&BouncingMonitors::Procedure)));
-  }
-  ~BouncingMonitors() {
-    SetWindowLongPtrW(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
-    instance_ = nullptr;
-  }
-  BouncingMonitors(const BouncingMonitors&) = delete;
-  BouncingMonitors& operator=(const BouncingMonitors&) = delete;
+  BouncingMonitors(HWND window, int dpi, int otherDpi)
+      : dpis_{dpi, otherDpi},
+        subclass_(window, [this](HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+          return Handle(handle, message, wParam, lParam);
+        }) {}
 
   static constexpr int kMostAnnouncements = 20;
   int Announced() const { return announced_; }
 
  private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    BouncingMonitors& self = *instance_;
-    const LRESULT result = CallWindowProcW(self.original_, window, message, wParam, lParam);
-    if (message == WM_WINDOWPOSCHANGED && self.announced_ < kMostAnnouncements) {
+  LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = subclass_.Original(message, wParam, lParam);
+    if (message == WM_WINDOWPOSCHANGED && announced_ < kMostAnnouncements) {
       // The first monitor, then the second, and so on.
-      const bool first = self.announced_++ % 2 == 0;
+      const bool first = announced_++ % 2 == 0;
       const int left = first ? 1000 : 1280;
-      SendDpiChange(window, self.dpis_[first ? 0 : 1], {left, 100, left + 50, 120});
+      SendDpiChange(window, dpis_[first ? 0 : 1], {left, 100, left + 50, 120});
     }
     return result;
   }
 
-  static inline BouncingMonitors* instance_ = nullptr;
-  HWND window_;
   int dpis_[2];
-  WNDPROC original_ = nullptr;
   int announced_ = 0;
+  WindowSubclass subclass_;
 };
 
 TEST_F(DialogScaling, TheClockTakesOneChangeOfDpiAtATime) {
@@ -354,47 +380,34 @@ class FrameFollowsDpi final {
  public:
   using AdjustForDpi = BOOL WINAPI(RECT*, DWORD, BOOL, DWORD, UINT);
 
-  FrameFollowsDpi(HWND dialog, int dpi) : dialog_(dialog) {
-    adjust_ = reinterpret_cast<AdjustForDpi*>(reinterpret_cast<void*>(
-        GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")));
-    instance_ = this;
-    dpi_ = dpi;
-    original_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-        dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FrameFollowsDpi::Procedure)));
-  }
-  ~FrameFollowsDpi() {
-    SetWindowLongPtrW(dialog_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
-    instance_ = nullptr;
-  }
-  FrameFollowsDpi(const FrameFollowsDpi&) = delete;
-  FrameFollowsDpi& operator=(const FrameFollowsDpi&) = delete;
+  FrameFollowsDpi(HWND dialog, int dpi)
+      : adjust_(reinterpret_cast<AdjustForDpi*>(reinterpret_cast<void*>(
+            GetProcAddress(GetModuleHandleW(L"user32.dll"), "AdjustWindowRectExForDpi")))),
+        dpi_(dpi),
+        subclass_(dialog, [this](HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+          return Handle(window, message, wParam, lParam);
+        }) {}
 
   bool Available() const { return adjust_ != nullptr; }
 
  private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    FrameFollowsDpi& self = *instance_;
-    if (message == kDpiChangedMessage) self.dpi_ = HIWORD(wParam);
-    if (message == WM_NCCALCSIZE) {
-      RECT frame{0, 0, 0, 0};
-      self.adjust_(&frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
-                   static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)),
-                   static_cast<UINT>(self.dpi_));
-      RECT& area = *reinterpret_cast<RECT*>(lParam);  // the window rectangle first
-      area.left -= frame.left;
-      area.top -= frame.top;
-      area.right -= frame.right;
-      area.bottom -= frame.bottom;
-      return 0;
-    }
-    return CallWindowProcW(self.original_, window, message, wParam, lParam);
+  LRESULT Handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == kDpiChangedMessage) dpi_ = HIWORD(wParam);
+    if (message != WM_NCCALCSIZE || !adjust_) return subclass_.Original(message, wParam, lParam);
+    RECT frame{0, 0, 0, 0};
+    adjust_(&frame, static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE)), FALSE,
+            static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE)), static_cast<UINT>(dpi_));
+    RECT& area = *reinterpret_cast<RECT*>(lParam);  // the window rectangle first
+    area.left -= frame.left;
+    area.top -= frame.top;
+    area.right -= frame.right;
+    area.bottom -= frame.bottom;
+    return 0;
   }
 
-  static inline FrameFollowsDpi* instance_ = nullptr;
-  HWND dialog_;
-  WNDPROC original_ = nullptr;
-  AdjustForDpi* adjust_ = nullptr;
-  int dpi_ = 0;
+  AdjustForDpi* adjust_;
+  int dpi_;
+  WindowSubclass subclass_;
 };
 
 std::vector<RECT> ControlBounds(HWND dialog) {
