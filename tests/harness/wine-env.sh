@@ -4,7 +4,8 @@
 # 192 ...) the test runs in a second prefix, shared by every DPI, whose screen
 # is set to that many pixels per inch before the test starts: Wine reads the
 # setting at each program's start, so one prefix serves all DPIs (making a
-# prefix costs far more than setting it).
+# prefix costs far more than setting it). Tests of different DPIs must then
+# not run at the same time; ctest runs every Wine test serially.
 
 vantrel_setup() {
   VANTREL_BUILD_DIR=$(cd "$1" && pwd)
