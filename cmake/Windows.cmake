@@ -19,7 +19,7 @@ file(GLOB_RECURSE VANTREL_WIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/
 list(FILTER VANTREL_WIN_SOURCES EXCLUDE REGEX "/src/app/")
 add_library(vantrel_win STATIC ${VANTREL_WIN_SOURCES})
 target_include_directories(vantrel_win PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(vantrel_win PUBLIC vantrel_core user32 gdi32 version)
+target_link_libraries(vantrel_win PUBLIC vantrel_core user32 gdi32)
 vantrel_target_options(vantrel_win)
 
 # Resources of the program: every .rc under src/forms.
@@ -68,6 +68,9 @@ foreach(test_source ${VANTREL_WIN_TESTS})
                    $<TARGET_FILE:${test_name}>)
   set_tests_properties(wine.${test_name} PROPERTIES TIMEOUT 400 RUN_SERIAL ON)
 endforeach()
+# The test looks at the thread's apartment through COM itself.
+target_link_libraries(ComApartmentTest PRIVATE ole32)
+
 # The dialogs' layout once more at 125 % to 250 %, in one prefix set to each
 # DPI in turn.
 foreach(dpi 120 144 168 192 240)

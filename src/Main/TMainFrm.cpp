@@ -24,6 +24,7 @@
 #include "framework/PopupMenu.h"
 #include "framework/MonitorAreas.h"
 #include "framework/SecondTimer.h"
+#include "framework/SystemFolder.h"
 #include "framework/SystemTimeSource.h"
 #include "framework/Timer.h"
 #include "framework/TrayIcon.h"
@@ -41,8 +42,6 @@ TMainFrm* MainFrm = nullptr;
 namespace {
 
 std::wstring SettingsPath() { return SettingsPathForModule(ModulePath()); }
-
-constexpr wchar_t kDateAndTimeSettings[] = L"control.exe timedate.cpl";
 
 }  // namespace
 
@@ -127,8 +126,9 @@ TMainFrm::~TMainFrm() {
 
 void TMainFrm::CreateParams(WindowParams& params) {
   params.style = WS_POPUP;
-  params.exStyle = WS_EX_TOPMOST;
-  // Owned by the hidden application window, so the clock has no taskbar entry.
+  // Owned by the hidden application window, so the clock has no taskbar
+  // entry; a tool window, so the task switcher does not list it either.
+  params.exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
   params.owner = App().Handle();
 }
 
@@ -288,18 +288,7 @@ void TMainFrm::timeText2MouseUp(MouseButton, int x, int y) {
   SaveConfig(Left(), Top());
 }
 
-void TMainFrm::timeText2DblClick() {
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  wchar_t commandLine[std::size(kDateAndTimeSettings)];
-  lstrcpyW(commandLine, kDateAndTimeSettings);  // the call may write into it
-  if (CreateProcessW(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                     &process)) {
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
-  }
-}
+void TMainFrm::timeText2DblClick() { StartSystemProgram(L"control.exe", L"timedate.cpl"); }
 
 void TMainFrm::RxTrayIcon1Click() {
   POINT cursor{};
