@@ -88,7 +88,7 @@ std::vector<MonitorArea> ScreenAreas() {
 }
 
 int LogicalDpi(const QScreen* screen) {
-  return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
+  return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : kLayoutDpi;
 }
 
 }  // namespace
