@@ -9,6 +9,9 @@ packages=(
   wine wine64 wine32:i386
   xvfb xserver-xorg-core xserver-xorg-video-dummy xdotool imagemagick x11-utils x11-xserver-utils
   libx11-dev libxdamage-dev libxtst-dev locales fonts-ipafont-gothic fonts-nanum procps strace clang-format python3 libclang-rt-14-dev
+  # The Linux program and its tests: Qt 6 over xcb, a window manager, a
+  # notification area, a compositing manager and a private session bus.
+  qt6-base-dev libxcb1-dev libxcb-shape0-dev pkg-config fontconfig openbox trayer xcompmgr dbus-daemon x11-apps
 )
 
 missing=()

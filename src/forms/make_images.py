@@ -2,10 +2,13 @@
 """Writes the program's images at build time.
 
     make_images.py ICON_MAPS OUTPUT_DIR
+    make_images.py --png ICON_MAPS OUTPUT_DIR SIZE...
 
 Writes OUTPUT_DIR/Vantrel.ico: the 16-colour images with a transparency mask
 drawn by the text pixel maps in ICON_MAPS, and 32-bit images with soft edges at
-the sizes that scaled displays ask for, drawn from the same design.
+the sizes that scaled displays ask for, drawn from the same design. With --png
+it writes the design as OUTPUT_DIR/vantrel-SIZE.png for each SIZE instead, for
+desktops that take icons as PNG files.
 """
 
 import math
@@ -201,6 +204,13 @@ def write_icon(images, path):
 
 
 def main():
+    if len(sys.argv) >= 5 and sys.argv[1] == "--png":
+        output_dir = sys.argv[3]
+        os.makedirs(output_dir, exist_ok=True)
+        for size in map(int, sys.argv[4:]):
+            with open(os.path.join(output_dir, f"vantrel-{size}.png"), "wb") as png:
+                png.write(png_image(size))
+        return
     if len(sys.argv) != 3:
         raise SystemExit(__doc__)
     maps_path, output_dir = sys.argv[1:]
