@@ -9,7 +9,7 @@ set -u
 e2e_setup "$1" "$2"
 
 folder=$(e2e_install)
-cp "$E2E_TOOLS/control.exe" "$folder/"
+e2e_stand_in_system_control
 settings="$folder/zuvirozo.ini"
 printf '; frozen\r\n[System]\r\nLastPositX=400\r\nLastPositY=150\r\nDispFontName=Terminal\r\nDispFontSize=14\r\nDispFontColor=clWhite\r\nDispFontStyle=2\r\nDispFormat=0\r\n' >"$settings"
 original=$(cat "$settings")
@@ -42,7 +42,7 @@ e2e_check "and neither click showed an error" no_error_box
 e2e_dismiss_menu
 xdotool mousemove "$x" "$y" click --repeat 2 --delay 80 1
 e2e_check "a double-click starts the date and time settings" \
-  vantrel_wait_for 10 test -s "$folder/launched.txt"
+  vantrel_wait_for 10 e2e_system_control_started
 # The last release comes after the start: give its box the time to show.
 e2e_check "with no error box for its releases" no_error_box_for 2
 e2e_check "the clock stays where it was" test "$(e2e_bounds MainFrm)" = "$left $top $right $bottom"
