@@ -14,7 +14,6 @@ AboutDialog::AboutDialog() {
   auto* icon = new QLabel;
   icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
   auto* version = new QLabel(QStringLiteral(VANTREL_TEXT_ABOUT_TITLE " " VANTREL_VERSION));
-  version->setObjectName(QStringLiteral("version"));
   auto* link =
       new QLabel(QStringLiteral("<a href=\"" VANTREL_WEB_ADDRESS "\">" VANTREL_WEB_ADDRESS "</a>"));
   link->setTextInteractionFlags(Qt::TextBrowserInteraction);

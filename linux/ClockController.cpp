@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QFont>
 #include <QGuiApplication>
 #include <QIcon>
@@ -46,38 +47,26 @@ const std::string& DateSeparator() {
   return separator;
 }
 
-// The desktop palette's colour for a Windows system colour index.
+// The desktop palette's roles for the system colours a colour name can stand
+// for; any other index takes the text colour.
+constexpr std::pair<int, QPalette::ColorRole> kSystemColorRoles[] = {
+    {1, QPalette::Base},              // desktop background
+    {4, QPalette::Button},            // menu
+    {5, QPalette::Base},              // window background
+    {13, QPalette::Highlight},        // highlight
+    {14, QPalette::HighlightedText},  // highlighted text
+    {15, QPalette::Button},           // button face
+    {18, QPalette::ButtonText},       // button text
+    {23, QPalette::ToolTipText},      // tooltip text
+    {24, QPalette::ToolTipBase},      // tooltip background
+};
+
 Pixel SystemColorPixel(int index) {
-  const QPalette palette = QGuiApplication::palette();
   QPalette::ColorRole role = QPalette::WindowText;
-  switch (index) {
-    case 1:  // desktop background
-    case 5:  // window background
-      role = QPalette::Base;
-      break;
-    case 4:   // menu
-    case 15:  // button face
-      role = QPalette::Button;
-      break;
-    case 13:  // highlight
-      role = QPalette::Highlight;
-      break;
-    case 14:  // highlighted text
-      role = QPalette::HighlightedText;
-      break;
-    case 18:  // button text
-      role = QPalette::ButtonText;
-      break;
-    case 23:  // tooltip text
-      role = QPalette::ToolTipText;
-      break;
-    case 24:  // tooltip background
-      role = QPalette::ToolTipBase;
-      break;
-    default:
-      break;
+  for (const auto& [systemIndex, paletteRole] : kSystemColorRoles) {
+    if (systemIndex == index) role = paletteRole;
   }
-  const QColor color = palette.color(role);
+  const QColor color = QGuiApplication::palette().color(role);
   return static_cast<Pixel>(color.red()) | static_cast<Pixel>(color.green()) << 8 |
          static_cast<Pixel>(color.blue()) << 16;
 }
@@ -99,7 +88,7 @@ std::vector<MonitorArea> ScreenAreas() {
 }
 
 int LogicalDpi(const QScreen* screen) {
-  return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 96;
+  return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : kLayoutDpi;
 }
 
 }  // namespace
@@ -130,7 +119,10 @@ ClockController::ClockController(TimeSource& clock, std::string settingsPath)
     }
   }
 
-  const QIcon icon(QStringLiteral(":/icons/vantrel-256.png"));
+  // The icon at every size it was drawn at: each place takes the nearest.
+  QIcon icon;
+  const QDir icons(QStringLiteral(":/icons"));
+  for (const QString& file : icons.entryList()) icon.addFile(icons.filePath(file));
   QApplication::setWindowIcon(icon);
   tray_.setIcon(icon);
   tray_.setToolTip(QStringLiteral(VANTREL_TEXT_SHORT_TITLE));

@@ -12,6 +12,7 @@
 #include "Pref/DialogPlacement.h"
 #include "Pref/PreferencesClock.h"
 #include "config/ClockSettings.h"
+#include "framework/DpiScale.h"
 #include "framework/LocalDateTime.h"
 
 class QScreen;
@@ -72,7 +73,7 @@ class ClockController final : public QObject, public PreferencesClock {
   QAction* preferencesItem_ = nullptr;
   QAction* aboutItem_ = nullptr;
   QSystemTrayIcon tray_;
-  int fontDpi_ = 96;
+  int fontDpi_ = kLayoutDpi;
   std::optional<ScreenPosition> placeToSave_;
 };
 

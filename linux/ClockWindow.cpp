@@ -8,62 +8,11 @@
 #include <cmath>
 #include <vector>
 
+#include "GlyphShape.h"
 #include "X11Desktop.h"
+#include "texts/UiTexts.h"
 
 namespace vantrel {
-namespace {
-
-// Glyph pixels at least this opaque stay, fully opaque, where no compositing
-// manager blends edges; the others go.
-constexpr int kHardEdgeAlpha = 128;
-
-void HardenEdges(QImage& image) {
-  for (int y = 0; y < image.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < image.width(); ++x) {
-      const int alpha = qAlpha(row[x]);
-      // Premultiplied: an opaque pixel is the colour divided back out.
-      row[x] = alpha >= kHardEdgeAlpha
-                   ? qRgba(qRed(row[x]) * 255 / alpha, qGreen(row[x]) * 255 / alpha,
-                           qBlue(row[x]) * 255 / alpha, 255)
-                   : 0;
-    }
-  }
-}
-
-// The window pixels (device-independent) that cover any visible pixel of
-// `image`, which holds `scale` image pixels per window pixel.
-QRegion VisiblePixels(const QImage& image, qreal scale) {
-  const int width = static_cast<int>(std::ceil(image.width() / scale));
-  const int height = static_cast<int>(std::ceil(image.height() / scale));
-  std::vector<QRect> runs;
-  std::vector<bool> covered(static_cast<std::size_t>(width));
-  for (int y = 0; y < height; ++y) {
-    std::fill(covered.begin(), covered.end(), false);
-    const int firstRow = static_cast<int>(std::floor(y * scale));
-    const int endRow = std::min(image.height(), static_cast<int>(std::ceil((y + 1) * scale)));
-    for (int row = firstRow; row < endRow; ++row) {
-      const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(row));
-      for (int x = 0; x < image.width(); ++x) {
-        if (qAlpha(pixels[x]) != 0) covered[static_cast<std::size_t>(x / scale)] = true;
-      }
-    }
-    for (int x = 0; x < width;) {
-      if (!covered[static_cast<std::size_t>(x)]) {
-        ++x;
-        continue;
-      }
-      const int start = x;
-      while (x < width && covered[static_cast<std::size_t>(x)]) ++x;
-      runs.emplace_back(start, y, x - start, 1);
-    }
-  }
-  QRegion region;
-  region.setRects(runs.data(), static_cast<int>(runs.size()));
-  return region;
-}
-
-}  // namespace
 
 ClockWindow::ClockWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
@@ -71,7 +20,7 @@ ClockWindow::ClockWindow(QWidget* parent)
   setAttribute(Qt::WA_TranslucentBackground);
   // The menu comes with the right button's release, after any drag it made.
   setContextMenuPolicy(Qt::PreventContextMenu);
-  setWindowTitle(QStringLiteral("Vantrel"));
+  setWindowTitle(QStringLiteral(VANTREL_TEXT_TITLE));
 }
 
 void ClockWindow::SetLook(const QFont& font, const QColor& color) {
@@ -92,11 +41,9 @@ Extent ClockWindow::LabelSize() const {
 }
 
 void ClockWindow::Render() {
-  // With a compositing manager the glyphs are drawn at the screen's own
-  // resolution with soft edges; without one at the window's, so that the
-  // shape, which is made of whole window pixels, fits each of them.
-  const bool blended = X11Desktop::CompositorRunning();
-  const qreal scale = blended ? devicePixelRatioF() : 1.0;
+  // Drawn at the screen's own resolution, and shaped to its pixels rather
+  // than to the coarser device-independent ones.
+  const qreal scale = devicePixelRatioF();
   glyphs_ = QImage((QSizeF(size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
   glyphs_.fill(Qt::transparent);
   {
@@ -107,12 +54,9 @@ void ClockWindow::Render() {
     painter.setPen(color_);
     painter.drawText(QPoint(0, QFontMetrics(font_).ascent()), text_);
   }
-  if (!blended) HardenEdges(glyphs_);
-  const QRegion shape = VisiblePixels(glyphs_, scale);
+  if (!X11Desktop::CompositorRunning()) GlyphShape::HardenEdges(glyphs_);
   glyphs_.setDevicePixelRatio(scale);
-  // An empty mask would mean no mask at all; a window without glyphs keeps
-  // one pixel rather than show its whole background.
-  setMask(shape.isEmpty() ? QRegion(0, 0, 1, 1) : shape);
+  X11Desktop::ShapeWindow(*this, GlyphShape::VisiblePixels(glyphs_));
   update();
 }
 

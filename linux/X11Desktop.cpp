@@ -1,8 +1,10 @@
 #include "X11Desktop.h"
 
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <QRegion>
 #include <QWidget>
 #include <cstdlib>
 #include <cstring>
@@ -79,6 +81,26 @@ void X11Desktop::AnnounceClockWindow(QWidget& window) {
                        xcb_atom_t{XCB_ATOM_NONE}, kSourceApplication});
   SendToWindowManager(connection, id, Atom(connection, "_NET_WM_DESKTOP"),
                       {kAllDesktops, kSourceApplication});
+  xcb_flush(connection);
+}
+
+void X11Desktop::ShapeWindow(QWidget& window, const QRegion& pixels) {
+  xcb_connection_t* connection = Connection();
+  if (!connection) return;
+  std::vector<xcb_rectangle_t> rectangles;
+  for (const QRect& rectangle : pixels) {
+    rectangles.push_back({static_cast<std::int16_t>(rectangle.x()),
+                          static_cast<std::int16_t>(rectangle.y()),
+                          static_cast<std::uint16_t>(rectangle.width()),
+                          static_cast<std::uint16_t>(rectangle.height())});
+  }
+  const auto id = static_cast<xcb_window_t>(window.winId());
+  // The X server clips input to the bounding shape as well; the input shape
+  // is set too, so that no window manager or compositor needs to know it.
+  for (const xcb_shape_kind_t kind : {XCB_SHAPE_SK_BOUNDING, XCB_SHAPE_SK_INPUT}) {
+    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, kind, XCB_CLIP_ORDERING_YX_BANDED, id, 0, 0,
+                         static_cast<std::uint32_t>(rectangles.size()), rectangles.data());
+  }
   xcb_flush(connection);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+class QRegion;
 class QWidget;
 
 namespace vantrel {
@@ -18,6 +19,9 @@ class X11Desktop final {
   // Once it is mapped: the same as requests to the window manager, which is
   // how a managed window's state changes.
   static void AnnounceClockWindow(QWidget& window);
+  // Lets the window show and take the mouse only in `pixels`, given in the
+  // X window's own pixels.
+  static void ShapeWindow(QWidget& window, const QRegion& pixels);
   // A compositing manager owns _NET_WM_CM_S0: windows with alpha blend with
   // the desktop.
   static bool CompositorRunning();

@@ -94,7 +94,7 @@ TMainFrm::TMainFrm(Component* owner, TimeSource& clock) : Win32Form(owner), cloc
   };
 
   timeText = new Label(this);
-  timeText->SetFont({"ＭＳ Ｐゴシック", 12, clWindowText, false, false, SHIFTJIS_CHARSET});
+  timeText->SetFont({"ＭＳ Ｐゴシック", 12, clWindowText, false, false});
   timeText->SetColor(clNone);  // the window's colour: keyed out with the background
   timeText->SetCaption("timeText");
   timeText->mouse.onDoubleClick = [this] { timeText2DblClick(); };
@@ -111,9 +111,11 @@ TMainFrm::TMainFrm(Component* owner, TimeSource& clock) : Win32Form(owner), cloc
   ApplyFont();
   UpdateTime();
   const Extent size = InitialClockSize({timeText->Width(), timeText->Height()});
+  placing_ = true;
   SetBounds(posX, posY, size.width, size.height);
   KeepReachable();
   if (const int dpi = WindowDpi(Hwnd()); dpi != fontDpi_) FollowDpi(dpi, Left(), Top());
+  placing_ = false;
   const auto version = std::make_unique<TProjectRcVersion>();
   version->GetFileVersion(versionText, sizeof versionText);  // stays empty when unreadable
 }
@@ -139,9 +141,12 @@ LRESULT TMainFrm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
                        (wParam == PBT_APMRESUMEAUTOMATIC || wParam == PBT_APMRESUMESUSPEND);
   if ((message == WM_TIMECHANGE || resumed) && Clock_Timer) Clock_Timer->Realign();
   if (message == WM_DISPLAYCHANGE) KeepReachable();
+  if (message == kGetDpiScaledSizeMessage) {
+    *reinterpret_cast<SIZE*>(lParam) = SizeForDpi(LOWORD(wParam));
+    return TRUE;
+  }
   if (message == kDpiChangedMessage) {
-    const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
-    FollowDpi(HIWORD(wParam), suggested.left, suggested.top);
+    DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
     return 0;
   }
   return Win32Form::WndProc(message, wParam, lParam);
@@ -187,12 +192,41 @@ void TMainFrm::ApplyFont() {
   }
 }
 
+void TMainFrm::DpiChanged(int dpi, const RECT& suggested) {
+  // Moving to the suggested place can put the clock on a monitor of another
+  // DPI again, whose change would arrive inside this one, and so on: a clock
+  // across two monitors would bounce between them. Such a change is left out.
+  if (followingDpi_) return;
+  followingDpi_ = true;
+  struct Done {
+    bool& following;
+    ~Done() { following = false; }
+  } done{followingDpi_};
+  // The place the clock takes at start stands: the suggested one is the old
+  // rectangle scaled, not where the settings put the clock.
+  if (placing_) {
+    FollowDpi(dpi, Left(), Top());
+  } else {
+    FollowDpi(dpi, suggested.left, suggested.top);
+  }
+}
+
+LabelFont TMainFrm::FontForDpi(int dpi) const {
+  LabelFont font = timeText->Font();
+  font.height = CharacterHeightForPoints(dispFontSize, dpi);
+  return font;
+}
+
+SIZE TMainFrm::SizeForDpi(int dpi) const {
+  const SIZE label = timeText->ExtentWith(FontForDpi(dpi));
+  const Extent size = InitialClockSize({label.cx, label.cy});
+  return {size.width, size.height};
+}
+
 void TMainFrm::FollowDpi(int dpi, int left, int top) {
   const int previous = fontDpi_;
   fontDpi_ = dpi;
-  LabelFont font = timeText->Font();
-  font.height = CharacterHeightForPoints(dispFontSize, dpi);
-  timeText->SetFont(font);
+  timeText->SetFont(FontForDpi(dpi));
   if (drag_.dragging()) {
     drag_.ScaleGrabPoint(dpi, previous);
     POINT pointer{};

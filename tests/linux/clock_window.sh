@@ -24,7 +24,7 @@ first_pixel() {
 
 # The window that the pointer at X Y is over, as the X server finds it.
 window_under() {
-  xdotool mousemove --sync "$1" "$2"
+  vl_pointer_to "$1" "$2"
   eval "$(xdotool getmouselocation --shell)"
   echo "$WINDOW"
 }
@@ -60,6 +60,16 @@ check_run() {
   else
     [ "$others" -gt 0 ] || vl_fail "$mode: no blended edge pixels"
   fi
+
+  # The next second comes without any input.
+  local first_digits
+  first_digits=$(convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- | md5sum)
+  digits_changed() {
+    [ "$(convert "$(vl_screenshot "clock-$mode-next")" -crop "${w}x${h}+${x}+${y}" +repage \
+      -depth 8 txt:- | md5sum)" != "$first_digits" ]
+  }
+  vl_wait_for 5 digits_changed || vl_fail "$mode: the time did not move on"
+  shot=$VL_ARTIFACTS/clock-$mode-next.png
 
   # A click on a digit reaches the clock, one beside the digits the window beneath.
   read -r gx gy < <(first_pixel "$shot" ffffff)

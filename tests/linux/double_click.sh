@@ -14,7 +14,8 @@ for case in "GNOME gnome-control-center datetime" "ubuntu:GNOME gnome-control-ce
   rm -f "$VL_TMP/$program.called"
   XDG_CURRENT_DESKTOP=$desktop vl_start_clock
   read -r px py < <(vl_digit_point)
-  xdotool mousemove --sync "$px" "$py" click --repeat 2 --delay 80 1
+  vl_pointer_to "$px" "$py"
+  xdotool click --repeat 2 --delay 80 1
   vl_wait_for 10 test -s "$VL_TMP/$program.called" || vl_fail "$desktop: $program was not started"
   [ "$(cat "$VL_TMP/$program.called")" = "$argument" ] ||
     vl_fail "$desktop: $program got '$(cat "$VL_TMP/$program.called")'"

@@ -12,10 +12,11 @@ for case in "1 97 61" "2 -45 180"; do
   read -r wx wy _ < <(vl_window_geometry "$VL_CLOCK_WIN")
   read -r px py < <(vl_digit_point)
   [ -n "$px" ] || vl_fail "no digit pixel to grab"
-  xdotool mousemove --sync "$px" "$py" mousedown "$button"
+  vl_pointer_to "$px" "$py"
+  xdotool mousedown "$button"
   # Many small moves: the window follows on every seventh, the release ends it.
   for step in $(seq 1 20); do
-    xdotool mousemove --sync $((px + dx * step / 20)) $((py + dy * step / 20))
+    vl_pointer_to $((px + dx * step / 20)) $((py + dy * step / 20))
   done
   xdotool mouseup "$button"
   want_x=$((wx + dx)) want_y=$((wy + dy))

@@ -184,6 +184,14 @@ vl_stop_clock() {
 # Whether the clock process still runs.
 vl_clock_running() { [ -n "$VL_CLOCK_PID" ] && kill -0 "$VL_CLOCK_PID" 2>/dev/null; }
 
+# vl_pointer_to X Y: moves the pointer there and waits until it is there
+# (xdotool's own wait takes long when the pointer does not move).
+vl_pointer_to() {
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  [ "$X $Y" = "$1 $2" ] || xdotool mousemove --sync "$1" "$2"
+}
+
 # The child of the root window that holds window ID: the window manager's frame
 # of it, or ID itself. The pointer's window as xdotool reports it is one of these.
 vl_toplevel() {

@@ -11,7 +11,8 @@ settings=$(vl_settings_file)
 open_from_menu() {
   local px py
   read -r px py < <(vl_digit_point)
-  xdotool mousemove --sync "$px" "$py" click 3
+  vl_pointer_to "$px" "$py"
+  xdotool click 3
   vl_wait_for 10 vl_popup_menu || vl_fail "no menu on the digits"
   xdotool key "$1"
   vl_wait_for 10 vl_window_titled "$2" || vl_fail "no window '$2'"

@@ -25,7 +25,8 @@ vl_clock_running || vl_fail "no start after kill -9"
 
 # Quit: the digits' menu, then its access key.
 read -r px py < <(vl_digit_point)
-xdotool mousemove --sync "$px" "$py" click 3
+vl_pointer_to "$px" "$py"
+xdotool click 3
 vl_wait_for 10 vl_popup_menu || vl_fail "no menu on the digits"
 xdotool key q
 pid=$VL_CLOCK_PID

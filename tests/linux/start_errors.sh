@@ -34,7 +34,8 @@ chmod 444 "$settings"
 before=$(md5sum <"$settings")
 vl_start_clock
 read -r px py < <(vl_digit_point)
-xdotool mousemove --sync "$px" "$py" click 1
+vl_pointer_to "$px" "$py"
+xdotool click 1
 other_vantrel_window() { xdotool search --onlyvisible --name '^Vantrel$' | grep -vx "$VL_CLOCK_WIN"; }
 vl_wait_for 20 other_vantrel_window || vl_fail "no error box for the refused save"
 vl_screenshot save-error >/dev/null

@@ -17,7 +17,8 @@ vl_wait_for 15 vl_tooltip || vl_fail "no tooltip on hover"
 vl_screenshot tooltip >/dev/null
 
 for button in 1 3; do
-  xdotool mousemove --sync $((cx + 1)) "$cy" click "$button"
+  vl_pointer_to $((cx + 1)) "$cy"
+  xdotool click "$button"
   vl_wait_for 10 vl_popup_menu || vl_fail "no menu on button $button"
   vl_screenshot "menu-button-$button" >/dev/null
   xdotool key Escape
