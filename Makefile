@@ -9,8 +9,8 @@ FUZZ_DIR := $(BUILD)/fuzz
 LINUX_DIR := $(BUILD)/linux
 FUZZ_SECONDS ?= 300
 
-.PHONY: all deps native win32 win64 linux fuzz-build test test-native test-wine test-linux run \
-	run-windows bench fuzz format clean
+.PHONY: all deps native win32 win64 linux package fuzz-build test test-native test-wine test-linux \
+	run run-windows bench fuzz format clean
 
 all: native win32 win64
 
@@ -35,6 +35,10 @@ win64: deps
 linux: deps
 	@cmake -S . -B $(LINUX_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_LINUX=ON >/dev/null
 	@cmake --build $(LINUX_DIR) -j $(JOBS)
+
+# The Debian package of the Linux program: $(LINUX_DIR)/vantrel_VERSION_ARCH.deb.
+package: linux
+	@cmake --build $(LINUX_DIR) --target deb
 
 # Fuzz targets: a short run inside `make test`, a longer one through `make fuzz`.
 fuzz-build: deps
@@ -70,9 +74,10 @@ test: all linux
 	@$(WINE_CTEST)
 	@ctest --test-dir $(LINUX_DIR) --output-on-failure
 
-bench: win32 win64
+bench: win32 win64 linux
 	@cmake --build $(WIN32_DIR) --target reference_clock
 	@bash bench/run.sh $(WIN32_DIR)
+	@bash bench/linux/run.sh $(LINUX_DIR)
 
 # The clock of this machine's system: the Linux program; the Windows one under Wine.
 run: linux

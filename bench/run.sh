@@ -49,22 +49,9 @@ cc -O2 -Wall -Wextra -Werror -o "$repaint_times" "$here/tools/repaint_times.c" -
 click_phases="$build_dir/bench/click_phases"
 cc -O2 -Wall -Wextra -Werror -o "$click_phases" "$here/tools/click_phases.c" -lX11 -lXtst || exit 1
 
-# CPU time (user + system) of a process and all its threads, in microseconds:
-# the scheduler's own account, finer than the 10 ms ticks of /proc/PID/stat.
-cpu_us() { cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{n += $1} END {printf "%d\n", n / 1000}'; }
-# Context switches of all threads. Under Wine every call into the Wine server
-# is a round trip that blocks for microseconds, so this counts those too.
-context_switches() { cat /proc/"$1"/task/*/status 2>/dev/null | awk '/ctxt_switches/ {n += $2} END {print n + 0}'; }
-# Traces every thread of the process for SECONDS and prints "WAKEUPS SYSCALLS":
-# a wake-up is a return from a blocking call that waited 2 ms or more (server
-# round trips take microseconds, even traced); the system calls show the work
-# done per wake-up.
-traced_wakeups() {
-  local trace="$VANTREL_SCRATCH/trace.$1"
-  timeout --signal=INT "$2" strace -f -qq -T -p "$1" -o "$trace" 2>/dev/null
-  awk '!/resumed>/ { calls++ } match($0, /<[0-9.]+>$/) { if (substr($0, RSTART + 1, RLENGTH - 2) + 0 >= 0.002) woke++ }
-       END { print woke + 0, calls + 0 }' "$trace"
-}
+. "$here/tools/process_figures.sh"
+BENCH_TRACES=$VANTREL_SCRATCH
+
 # The newest process matching PATTERN that runs in this benchmark's prefix
 # (other Wine prefixes may be busy on the same machine).
 prefix_pid() {
@@ -73,7 +60,6 @@ prefix_pid() {
     tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qx "WINEPREFIX=$WINEPREFIX" && { echo "$pid"; return; }
   done
 }
-status_kb() { awk -v key="$2:" '$1 == key {print $2}' "/proc/$1/status"; }
 
 # Starts a fresh copy of EXE and waits until its window TITLE is mapped with
 # its digits drawn (a white pixel inside it); sets launched_pid and
@@ -152,9 +138,10 @@ watcher=$!
 wait "$watcher"
 stop_program "$launched_pid"
 
-python3 - "$results" "$seconds" "$trace_seconds" "$build_dir" "$startups" "$repaints" \
-  "$clicks" "$click_drawings" <<'PY'
+PYTHONPATH="$here/tools" python3 - "$results" "$seconds" "$trace_seconds" "$build_dir" "$startups" \
+  "$repaints" "$clicks" "$click_drawings" <<'PY'
 import bisect, os, statistics, sys
+import tick_lags
 rows = [line.split() for line in open(sys.argv[1])]
 seconds, trace_seconds, build = int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
 starts = [line.split() for line in open(sys.argv[5])]
@@ -185,34 +172,11 @@ for arch in ("win32", "win64"):
         print(f"size of {arch}/Vantrel.exe: {os.path.getsize(path) / 1024:.1f} KiB")
 print(f"size of reference clock (win32): {os.path.getsize(os.path.join(build, 'reference_clock.exe')) / 1024:.1f} KiB")
 
-# Each repaint counts for the second in which the server saw it; its lag is
-# the time since that second began. The first repaint of a run is left out:
-# the watch may have begun in the middle of it.
-runs = {}
-for name, run, ns in (line.split() for line in open(sys.argv[6])):
-    runs.setdefault((name, run), []).append(int(ns))
-def lags(name):
-    ticks, skipped, repeated = [], 0, 0
-    for (program, _), moments in sorted(runs.items()):
-        if program != name:
-            continue
-        moments = sorted(moments)[1:]
-        ticks += [ns % 10**9 / 1e6 for ns in moments]
-        for before, after in zip(moments, moments[1:]):
-            step = after // 10**9 - before // 10**9
-            repeated += step == 0
-            skipped += max(step - 1, 0)
-    return ticks, skipped, repeated
-program_lags, reference_lags = lags("vantrel"), lags("reference")
+program_lags, reference_lags = (tick_lags.lags(tick_lags.read_repaints(sys.argv[6]), name)
+                                for name in ("vantrel", "reference"))
 print(f"\nnew second shown after its boundary, {len(program_lags[0])} ticks of Vantrel and"
       f" {len(reference_lags[0])} of the reference")
-print(f"{'':38} {'Vantrel':>10} {'reference':>10}")
-def row(name, pick):
-    print(f"{name:38} {pick(program_lags):>10} {pick(reference_lags):>10}")
-row("lag, median (ms)", lambda r: f"{statistics.median(r[0]):.1f}" if r[0] else "n/a")
-row("lag, worst (ms)", lambda r: f"{max(r[0]):.1f}" if r[0] else "n/a")
-row("seconds skipped", lambda r: r[1])
-row("seconds shown twice", lambda r: r[2])
+tick_lags.print_lag_table([("Vantrel", program_lags), ("reference", reference_lags)])
 
 # Clicks: each second that begins while no button is held must be drawn
 # within the worst lag allowed; one that begins during a press shows at the

@@ -13,6 +13,13 @@ packages=(
   # notification area, a compositing manager and a private session bus.
   qt6-base-dev libxcb1-dev libxcb-shape0-dev pkg-config fontconfig openbox trayer xcompmgr dbus-daemon x11-apps
 )
+# The Linux program's Debian package and its checks, and the stand-in
+# notification-item watcher of the Linux tests (on the system's own Python,
+# /usr/bin/python3).
+packages+=(
+  dpkg-dev lintian desktop-file-utils appstream file man-db
+  python3-dbus python3-gi gir1.2-glib-2.0
+)
 
 missing=()
 for p in "${packages[@]}"; do

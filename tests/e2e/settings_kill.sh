@@ -7,6 +7,7 @@
 # one of about 2 MB, whose save takes longest.
 set -u
 . "$(dirname "$0")/../harness/clock-e2e.sh"
+. "$(dirname "$0")/../harness/settings-after-kill.sh"
 e2e_setup "$1" "$2"
 KILLS=${VANTREL_KILLS:-55}
 
@@ -19,18 +20,6 @@ big="$VANTREL_SCRATCH/big.ini"
   printf '[Other]\r\n'
   seq 1 90000 | sed 's/.*/Key&=some value here\r/'
 } >"$big"
-
-# The file without the place, which no save may change.
-foreign() {
-  grep -av '^LastPosit[XY]=' "$1"
-}
-
-place_in() {
-  local x y
-  x=$(grep -a '^LastPositX=' "$1" | tr -d '\r' | cut -d= -f2)
-  y=$(grep -a '^LastPositY=' "$1" | tr -d '\r' | cut -d= -f2)
-  echo "$x,$y"
-}
 
 # The X window of the clock started as PID, once it shows.
 clock_window() {
@@ -71,7 +60,8 @@ e2e_exit_code "$folder" >/dev/null
 
 run_kills() {
   local name=$1 original=$2 limit_ms=$3 folder settings i pid place x y dx dy wx wy shown
-  local old_kept=0 new_kept=0 broken=0 refused=0
+  local refused=0
+  KILL_OLD=0 KILL_NEW=0 KILL_BROKEN=0
   folder=$(e2e_install)
   settings="$folder/zuvirozo.ini"
   cp "$original" "$settings"
@@ -82,7 +72,7 @@ run_kills() {
   (while :; do [ -s "$settings" ] || echo "missing or empty" >>"$seen"; sleep 0.002; done) &
   local reader=$!
   for i in $(seq 1 "$KILLS"); do
-    place=$(place_in "$settings")
+    place=$(settings_place "$settings")
     x=${place%,*}
     y=${place#*,}
     (cd "$folder" && exec wine ./Vantrel.exe >/dev/null 2>&1) &
@@ -98,7 +88,7 @@ run_kills() {
     shown="$X,$Y"
     [ "$shown" = "$place" ] || {
       echo "kill $i: the clock opened at $shown, the file says $place"
-      broken=$((broken + 1))
+      KILL_BROKEN=$((KILL_BROKEN + 1))
     }
     white_at "$((x + grab_dx))" "$((y + grab_dy))" || echo "kill $i: no digits at the grab point"
     if [ "$x" -lt 300 ]; then dx=100 dy=50; else dx=-100 dy=-50; fi
@@ -107,27 +97,15 @@ run_kills() {
     sleep "0.$(printf '%03d' $((RANDOM % limit_ms)))"
     kill -9 "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
-    if [ ! -s "$settings" ] || ! cmp -s <(foreign "$settings") <(foreign "$original"); then
-      broken=$((broken + 1))
-      echo "kill $i: the file is cut or changed ($(stat -c %s "$settings" 2>/dev/null) bytes)"
-      cp "$original" "$settings"
-    elif [ "$(place_in "$settings")" = "$place" ]; then
-      old_kept=$((old_kept + 1))
-    elif [ "$(place_in "$settings")" = "$((x + dx)),$((y + dy))" ]; then
-      new_kept=$((new_kept + 1))
-    else
-      broken=$((broken + 1))
-      echo "kill $i: the file holds the place $(place_in "$settings")"
-      cp "$original" "$settings"
-    fi
+    settings_count_kill "kill $i" "$settings" "$original" "$place" "$((x + dx)),$((y + dy))"
   done
   kill "$reader"
   wait "$reader" 2>/dev/null
-  echo "$name: $KILLS kills in $((SECONDS - started)) s: old file $old_kept, new file $new_kept, broken $broken, failed starts $refused"
-  e2e_check "$name: every kill left the old or the new file, whole" test "$broken" = 0
+  echo "$name: $KILLS kills in $((SECONDS - started)) s: old file $KILL_OLD, new file $KILL_NEW, broken $KILL_BROKEN, failed starts $refused"
+  e2e_check "$name: every kill left the old or the new file, whole" test "$KILL_BROKEN" = 0
   e2e_check "$name: every start after a kill worked" test "$refused" = 0
   e2e_check "$name: a reader never found the file missing or empty" test ! -s "$seen"
-  e2e_check "$name: kills hit before and after the replacement" test "$old_kept" -gt 0 -a "$new_kept" -gt 0
+  e2e_check "$name: kills hit before and after the replacement" test "$KILL_OLD" -gt 0 -a "$KILL_NEW" -gt 0
   e2e_check "$name: at most the one temporary file is left" \
     test "$(find "$folder" -name 'zuvirozo.ini.*' | wc -l)" -le 1
 }

@@ -17,36 +17,11 @@ e2e_setup_without_display "$1" "$2"
 
 xorg_folder="$VANTREL_SCRATCH/xorg"
 mkdir -p "$xorg_folder/conf.d"
-cat >"$xorg_folder/xorg.conf" <<EOF
-Section "ServerFlags"
-  Option "AutoAddDevices" "false"
-EndSection
-Section "Device"
-  Identifier "Card"
-  Driver "dummy"
-  VideoRam 16384
-EndSection
-Section "Monitor"
-  Identifier "Monitor"
-  HorizSync 5.0-1000.0
-  VertRefresh 5.0-200.0
-  Modeline "1280x800" 83.50 1280 1352 1480 1680 800 803 809 831
-  Modeline "1024x768" 65.00 1024 1048 1184 1344 768 771 777 806
-EndSection
-Section "Screen"
-  Identifier "Screen"
-  Device "Card"
-  Monitor "Monitor"
-  DefaultDepth 24
-  SubSection "Display"
-    Depth 24
-    Modes "1280x800"
-  EndSubSection
-EndSection
-EOF
 # The empty folder stands for the system's xorg.conf.d, so nothing from this
-# machine's configuration comes in.
-if ! vantrel_start_server Xorg -config "$xorg_folder/xorg.conf" -configdir "$xorg_folder/conf.d" \
+# machine's configuration comes in. Xorg looks for a relative -config path in
+# its own folders.
+xorg_config="$(cd "$(dirname "$0")/../harness" && pwd)/xorg-dummy-two-outputs.conf"
+if ! vantrel_start_server Xorg -config "$xorg_config" -configdir "$xorg_folder/conf.d" \
   -logfile "$xorg_folder/Xorg.log" -novtswitch -sharevts; then
   echo "skipped: Xorg with the dummy driver does not start here:"
   grep '(EE)' "$xorg_folder/Xorg.log" 2>/dev/null | head -n 5
