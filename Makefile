@@ -8,7 +8,7 @@ WIN64_DIR := $(BUILD)/win64
 FUZZ_DIR := $(BUILD)/fuzz
 FUZZ_SECONDS ?= 300
 
-.PHONY: all deps native win32 win64 fuzz-build test test-native test-wine run bench fuzz format clean
+.PHONY: all deps native win32-configure win32 win64 dist screenshots fuzz-build test test-native test-wine run bench fuzz format clean
 
 all: native win32 win64
 
@@ -19,15 +19,27 @@ native: deps
 	@cmake -S . -B $(NATIVE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON >/dev/null
 	@cmake --build $(NATIVE) -j $(JOBS)
 
-win32: deps
+win32-configure: deps
 	@cmake -S . -B $(WIN32_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
+
+win32: win32-configure
 	@cmake --build $(WIN32_DIR) -j $(JOBS)
 
 win64: deps
 	@cmake -S . -B $(WIN64_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake >/dev/null
 	@cmake --build $(WIN64_DIR) -j $(JOBS) --target Vantrel
+
+# The release archives and their checksums in dist/: the two programs alone,
+# each with the user's guide. Reproducible: see tests/dist/release.sh.
+dist: win32-configure win64
+	@cmake --build $(WIN32_DIR) -j $(JOBS) --target Vantrel
+	@python3 scripts/dist.py dist $(WIN32_DIR)/Vantrel.exe $(WIN64_DIR)/Vantrel.exe
+
+# The README's pictures, taken of the real program under Wine.
+screenshots: win32
+	@bash scripts/screenshots.sh $(WIN32_DIR) docs/images
 
 # Fuzz targets: a short run inside `make test`, a longer one through `make fuzz`.
 fuzz-build: deps
