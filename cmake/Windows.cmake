@@ -133,3 +133,5 @@ set_tests_properties(dist.release PROPERTIES TIMEOUT 3600 RUN_SERIAL ON SKIP_RET
 # The application manifest, read back out of the built program.
 add_test(NAME manifest COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/manifest/check_manifest.py
                                $<TARGET_FILE:Vantrel>)
+add_test(NAME manifest.rules
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/manifest/check_manifest_test.py)
