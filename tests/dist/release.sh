@@ -69,14 +69,12 @@ for platform in win32 win64; do
   e2e_check "$platform: the program is the one just built" \
     cmp -s "$folder/Vantrel.exe" "$first/build/$platform/Vantrel.exe"
   e2e_check "$platform: the guide is UTF-8" iconv -f UTF-8 -t UTF-8 "$folder/Vantrel.txt" -o /dev/null
-  e2e_check "$platform: the guide names the version" grep -q "^Vantrel $version"$'\r$' "$folder/Vantrel.txt"
+  e2e_check "$platform: the guide names the version" grep -qF "Vantrel $version"$'\r' "$folder/Vantrel.txt"
+  e2e_check "$platform: and nothing is left to fill in" bash -c '! grep -q @ "$1"' _ "$folder/Vantrel.txt"
   e2e_check "$platform: the guide has Windows line ends throughout" \
     test "$(grep -c $'\r$' "$folder/Vantrel.txt")" = "$(wc -l <"$folder/Vantrel.txt")"
 
-  printf '[System]\r\nLastPositX=200\r\nLastPositY=150\r\n' >"$folder/zuvirozo.ini"
-  e2e_start_and_drag "$platform" "$folder" "200,150"
-  e2e_check "$platform: the drag is saved beside the program" \
-    e2e_wait_saved "$folder/zuvirozo.ini" $'LastPositY=200\r'
+  e2e_check_drag_saved_in "$platform" "$folder"
   e2e_probe close MainFrm
   e2e_check "$platform: the clock quits with 0" test "$(e2e_exit_code "$folder")" = 0
 done
