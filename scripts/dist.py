@@ -49,18 +49,18 @@ def guide(version):
     return b"\xef\xbb\xbf" + text.replace("\r\n", "\n").replace("\n", "\r\n").encode("utf-8")
 
 
-def entry(name, date_time, mode):
+def entry(name, date_time, mode, compression=zipfile.ZIP_DEFLATED):
     info = zipfile.ZipInfo(name, date_time)
     info.create_system = 3  # Unix, so that the permissions below are read
     info.external_attr = mode << 16
-    info.compress_type = zipfile.ZIP_DEFLATED
+    info.compress_type = compression
     return info
 
 
 def write_archive(path, folder, files, date_time):
     """files: (name, bytes, mode) in the order they are stored."""
     with zipfile.ZipFile(path, "w") as archive:
-        archive.writestr(entry(folder + "/", date_time, 0o40755), b"")
+        archive.writestr(entry(folder + "/", date_time, 0o40755, zipfile.ZIP_STORED), b"")
         for name, data, mode in files:
             archive.writestr(entry(f"{folder}/{name}", date_time, 0o100000 | mode), data,
                              compresslevel=9)
