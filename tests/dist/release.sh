@@ -30,7 +30,9 @@ clone() {
 build_release() {
   local clone=$1 started=$SECONDS
   shift
-  if ! (cd "$clone" && env "$@" make dist BUILD=build JOBS="${JOBS:-2}") >"$clone.log" 2>&1; then
+  # A build of its own, not a part of the make that may have started this test.
+  if ! (cd "$clone" && env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL "$@" make dist BUILD=build \
+    JOBS="${JOBS:-2}") >"$clone.log" 2>&1; then
     tail -n 30 "$clone.log"
     return 1
   fi
