@@ -7,13 +7,17 @@
 #   BENCH_PAIRS (default 5) pairs, BENCH_SECONDS (default 60) of ticking each,
 #   then BENCH_TRACE_SECONDS (default 10) under strace to count wake-ups;
 #   BENCH_STARTS (default 30) further pairs of start-ups alone, as start-up
-#   varies far more from run to run than the other figures.
+#   varies far more from run to run than the other figures; and last
+#   BENCH_CLICK_SECONDS (default 60) of clicks on Vantrel's digits released at
+#   random moments, to count the seconds that begin with no button held and
+#   yet are shown late or never.
 set -u
 build_dir=$(cd "${1:-build/win32}" && pwd)
 pairs=${BENCH_PAIRS:-5}
 seconds=${BENCH_SECONDS:-60}
 trace_seconds=${BENCH_TRACE_SECONDS:-10}
 starts=${BENCH_STARTS:-30}
+click_seconds=${BENCH_CLICK_SECONDS:-60}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../tests/harness/wine-env.sh"
 # A prefix of its own: no test or other clock shares its server or its
@@ -31,6 +35,8 @@ results="$VANTREL_SCRATCH/results.txt"
 startups="$VANTREL_SCRATCH/startups.txt"
 repaints="$VANTREL_SCRATCH/repaints.txt"
 run_repaints="$VANTREL_SCRATCH/run_repaints.txt"
+clicks="$VANTREL_SCRATCH/clicks.txt"
+click_drawings="$VANTREL_SCRATCH/click_drawings.txt"
 # Watches the display every 2 ms, where a shell loop of screenshots
 # would round the start-up up to its own pace.
 window_ready="$build_dir/bench/window_ready"
@@ -39,6 +45,9 @@ cc -O2 -Wall -Wextra -Werror -o "$window_ready" "$here/tools/window_ready.c" -lX
 repaint_times="$build_dir/bench/repaint_times"
 cc -O2 -Wall -Wextra -Werror -o "$repaint_times" "$here/tools/repaint_times.c" -lX11 -lXdamage ||
   exit 1
+# Clicks at random moments through the X server's test extension.
+click_phases="$build_dir/bench/click_phases"
+cc -O2 -Wall -Wextra -Werror -o "$click_phases" "$here/tools/click_phases.c" -lX11 -lXtst || exit 1
 
 # CPU time (user + system) of a process and all its threads, in microseconds:
 # the scheduler's own account, finer than the 10 ms ticks of /proc/PID/stat.
@@ -61,7 +70,7 @@ traced_wakeups() {
 prefix_pid() {
   local pid
   for pid in $(pgrep -f "$1" | sort -rn); do
-    tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qx "WINEPREFIX=$WINEPREFIX" && { echo "$pid"; return; }
+    tr '\0' '\n' 2>/dev/null <"/proc/$pid/environ" | grep -qx "WINEPREFIX=$WINEPREFIX" && { echo "$pid"; return; }
   done
 }
 status_kb() { awk -v key="$2:" '$1 == key {print $2}' "/proc/$1/status"; }
@@ -133,8 +142,19 @@ for i in $(seq 1 "$starts"); do
   done
 done
 
-python3 - "$results" "$seconds" "$trace_seconds" "$build_dir" "$startups" "$repaints" <<'PY'
-import os, statistics, sys
+echo "clicks at random moments for $click_seconds s"
+launch "$build_dir/Vantrel.exe" MainFrm || exit 1
+sleep 2
+# Every drawing, unmerged: a tick may come a few ms after a release's repaint.
+"$repaint_times" MainFrm "$click_seconds" 0 >"$click_drawings" &
+watcher=$!
+"$click_phases" MainFrm "$((click_seconds - 1))" >"$clicks"
+wait "$watcher"
+stop_program "$launched_pid"
+
+python3 - "$results" "$seconds" "$trace_seconds" "$build_dir" "$startups" "$repaints" \
+  "$clicks" "$click_drawings" <<'PY'
+import bisect, os, statistics, sys
 rows = [line.split() for line in open(sys.argv[1])]
 seconds, trace_seconds, build = int(sys.argv[2]), int(sys.argv[3]), sys.argv[4]
 starts = [line.split() for line in open(sys.argv[5])]
@@ -193,4 +213,37 @@ row("lag, median (ms)", lambda r: f"{statistics.median(r[0]):.1f}" if r[0] else 
 row("lag, worst (ms)", lambda r: f"{max(r[0]):.1f}" if r[0] else "n/a")
 row("seconds skipped", lambda r: r[1])
 row("seconds shown twice", lambda r: r[2])
+
+# Clicks: each second that begins while no button is held must be drawn
+# within the worst lag allowed; one that begins during a press shows at the
+# release. A drawing within the target after a boundary counts as its tick.
+target_ms = 25
+clicks = [tuple(map(int, line.split())) for line in open(sys.argv[7])]
+drawings = sorted(int(line) for line in open(sys.argv[8]))
+if clicks and drawings:
+    free, late, unshown, held = [], 0, 0, 0
+    for second in range(drawings[0] // 10**9 + 1, drawings[-1] // 10**9 + 1):
+        boundary = second * 10**9
+        if any(press <= boundary <= release for press, release in clicks):
+            held += 1
+            continue
+        i = bisect.bisect_left(drawings, boundary)
+        if i == len(drawings) or drawings[i] >= boundary + 10**9:
+            unshown += 1
+            continue
+        free.append((drawings[i] - boundary) / 1e6)
+        late += free[-1] > target_ms
+    after_release = [(drawings[i] - release) / 1e6 for _, release in clicks
+                     if (i := bisect.bisect_left(drawings, release)) < len(drawings)]
+    print(f"\nclicks on Vantrel's digits released at random moments: {len(clicks)} clicks,"
+          f" {held} seconds began while a button was held")
+    print(f"{'seconds begun with no button held':38} {len(free) + unshown:>10}")
+    print(f"{'  never shown':38} {unshown:>10}")
+    print(f"{'  shown later than ' + str(target_ms) + ' ms':38} {late:>10}")
+    if free:
+        print(f"{'  lag, median (ms)':38} {statistics.median(free):>10.1f}")
+        print(f"{'  lag, worst (ms)':38} {max(free):>10.1f}")
+    if after_release:
+        print(f"{'time shown after a release, median (ms)':38} {statistics.median(after_release):>10.1f}")
+        print(f"{'time shown after a release, worst (ms)':38} {max(after_release):>10.1f}")
 PY

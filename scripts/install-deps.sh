@@ -8,7 +8,7 @@ packages=(
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686
   wine wine64 wine32:i386
   xvfb xserver-xorg-core xserver-xorg-video-dummy xdotool imagemagick x11-utils x11-xserver-utils
-  libx11-dev libxdamage-dev locales fonts-ipafont-gothic procps strace clang-format python3 libclang-rt-14-dev
+  libx11-dev libxdamage-dev libxtst-dev locales fonts-ipafont-gothic procps strace clang-format python3 libclang-rt-14-dev
   # Release archives and the README's pictures: clones of the commit, unpacking,
   # the drawn desktop's labels, and smaller PNGs.
   git unzip fonts-dejavu-core optipng

@@ -1,8 +1,9 @@
 /* Prints when a top-level window is repainted, as CLOCK_REALTIME nanoseconds
  * one a line, for SECONDS: the X server reports each drawing into the window
- * through its DAMAGE extension. Drawing within 100 ms of the previous one is
- * part of the same repaint (a paint may reach the server as several requests).
- *   repaint_times TITLE SECONDS */
+ * through its DAMAGE extension. Drawing within SAME_MS (100 unless given) of
+ * the previous one is part of the same repaint (a paint may reach the server
+ * as several requests); with 0 every drawing is printed.
+ *   repaint_times TITLE SECONDS [SAME_MS] */
 #include <X11/extensions/Xdamage.h>
 #include <poll.h>
 #include <stdio.h>
@@ -10,13 +11,12 @@
 
 #include "x_windows.h"
 
-#define SAME_REPAINT_NS 100000000LL
-
 int main(int argc, char **argv) {
-  if (argc != 3) {
-    fprintf(stderr, "usage: repaint_times TITLE SECONDS\n");
+  if (argc != 3 && argc != 4) {
+    fprintf(stderr, "usage: repaint_times TITLE SECONDS [SAME_MS]\n");
     return 2;
   }
+  const long long same_repaint_ns = (argc == 4 ? atoll(argv[3]) : 100) * 1000000LL;
   Display *display = XOpenDisplay(NULL);
   if (!display) return 2;
   XSetErrorHandler(ignore_error);
@@ -43,7 +43,7 @@ int main(int argc, char **argv) {
     XEvent event;
     XNextEvent(display, &event);
     if (event.type != event_base + XDamageNotify) continue;
-    if (now - last > SAME_REPAINT_NS) printf("%lld\n", now);
+    if (same_repaint_ns == 0 || now - last > same_repaint_ns) printf("%lld\n", now);
     last = now;
   }
   XCloseDisplay(display);

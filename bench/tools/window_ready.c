@@ -8,25 +8,6 @@
 
 #include "x_windows.h"
 
-static int shows_white(Display *display, Window window) {
-  XWindowAttributes attributes;
-  if (!XGetWindowAttributes(display, window, &attributes) ||
-      attributes.map_state != IsViewable || attributes.width <= 0 || attributes.height <= 0) {
-    return 0;
-  }
-  XImage *image = XGetImage(display, window, 0, 0, (unsigned)attributes.width,
-                            (unsigned)attributes.height, AllPlanes, ZPixmap);
-  if (!image) return 0;
-  int found = 0;
-  for (int y = 0; y < attributes.height && !found; ++y) {
-    for (int x = 0; x < attributes.width && !found; ++x) {
-      found = (XGetPixel(image, x, y) & 0xffffff) == 0xffffff;
-    }
-  }
-  XDestroyImage(image);
-  return found;
-}
-
 int main(int argc, char **argv) {
   if (argc != 4) {
     fprintf(stderr, "usage: window_ready TITLE START_NS TIMEOUT_S\n");
@@ -41,7 +22,8 @@ int main(int argc, char **argv) {
      searched until the window exists, then only its pixels are read. */
   const struct timespec pause = {0, 2000000};
   Window window = None;
-  while (window == None || !shows_white(display, window)) {
+  int x, y;
+  while (window == None || !find_white_pixel(display, window, &x, &y)) {
     if (now_ns() > deadline) return 1;
     nanosleep(&pause, NULL);
     if (window == None) window = find_window(display, argv[1]);

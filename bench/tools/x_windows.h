@@ -1,5 +1,5 @@
-/* What the benchmark's X tools share: the wall clock and finding a
- * top-level window by its title. */
+/* What the benchmark's X tools share: the wall clock, finding a top-level
+ * window by its title, and a white pixel in it. */
 #ifndef VANTREL_BENCH_X_WINDOWS_H
 #define VANTREL_BENCH_X_WINDOWS_H
 
@@ -30,6 +30,31 @@ static Window find_window(Display* display, const char* title) {
     }
   }
   if (children) XFree(children);
+  return found;
+}
+
+/* Whether a mapped window shows a pure white pixel (the clock's digits);
+ * puts the first one's place in the window into X and Y. */
+static inline int find_white_pixel(Display* display, Window window, int* x, int* y) {
+  XWindowAttributes attributes;
+  if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable ||
+      attributes.width <= 0 || attributes.height <= 0) {
+    return 0;
+  }
+  XImage* image = XGetImage(display, window, 0, 0, (unsigned)attributes.width,
+                            (unsigned)attributes.height, AllPlanes, ZPixmap);
+  if (!image) return 0;
+  int found = 0;
+  for (int row = 0; row < attributes.height && !found; ++row) {
+    for (int column = 0; column < attributes.width && !found; ++column) {
+      found = (XGetPixel(image, column, row) & 0xffffff) == 0xffffff;
+      if (found) {
+        *x = column;
+        *y = row;
+      }
+    }
+  }
+  XDestroyImage(image);
   return found;
 }
 

@@ -12,6 +12,10 @@ struct StyleChecks {
 // Reads each bit on its own; other bits are ignored.
 StyleChecks StyleChecksFromCode(int styleCode);
 
+// The style the clock shows: it knows exactly the codes 1, 2 and 3, and shows
+// any other code plain (a stored 5 is plain on the clock, bold in the dialog).
+StyleChecks ClockStyleFromCode(int styleCode);
+
 // 0 to 3.
 int StyleCodeFromChecks(StyleChecks checks);
 

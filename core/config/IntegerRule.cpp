@@ -1,6 +1,7 @@
 #include "config/IntegerRule.h"
 
 #include "config/EConvertError.h"
+#include "texts/UiTexts.h"
 
 namespace vantrel {
 namespace {
@@ -57,7 +58,7 @@ std::optional<std::int32_t> TryParseInteger(std::string_view text) {
 }
 
 std::string NotAnIntegerMessage(std::string_view text) {
-  return "'" + std::string(text) + "' は整数ではありません";
+  return "'" + std::string(text) + "'" VANTREL_TEXT_NOT_AN_INTEGER;
 }
 
 std::int32_t ParseInteger(std::string_view text) {

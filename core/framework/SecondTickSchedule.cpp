@@ -3,7 +3,6 @@
 namespace vantrel {
 namespace {
 
-constexpr int kHalfSecondMs = 500;
 constexpr unsigned kSecondMs = 1000;
 
 // Days from 1970-01-01 to a proleptic Gregorian date.
@@ -33,12 +32,6 @@ unsigned UntilNextSecond(const LocalDateTime& now) {
 unsigned SecondTickSchedule::Realign(const LocalDateTime& now) {
   nextSecond_ = SecondNumber(now) + 1;
   return UntilNextSecond(now);
-}
-
-unsigned SecondTickSchedule::Restart(const LocalDateTime& now) {
-  if (now.millisecond < kHalfSecondMs) return Realign(now);
-  nextSecond_ = SecondNumber(now) + 2;
-  return UntilNextSecond(now) + kSecondMs;
 }
 
 TickDecision SecondTickSchedule::Tick(const LocalDateTime& now) {

@@ -26,12 +26,9 @@ class SecondTickSchedule {
   // a hair early.
   static constexpr unsigned kMarginMs = 2;
 
-  // The second at hand has just been shown (at the start, or because the
-  // time changed): the next tick comes at the next boundary.
+  // The second at hand has just been shown (at the start, after a pause, or
+  // because the time changed): the next tick comes at the next boundary.
   unsigned Realign(const LocalDateTime& now);
-  // Ticking again after a pause: the first tick comes at the boundary nearest
-  // to one second from now.
-  unsigned Restart(const LocalDateTime& now);
   TickDecision Tick(const LocalDateTime& now);
 
  private:

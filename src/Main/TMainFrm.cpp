@@ -5,11 +5,13 @@
 #include <iterator>
 #include <memory>
 
+#include "Main/ClockMenu.h"
 #include "Main/ClockSizeRules.h"
 #include "About/TAboutFrm.h"
 #include "LayeredForm/TLayeredForm.h"
 #include "LayeredForm/Win32LayeredFormPlatform.h"
 #include "Main/TimeText.h"
+#include "Pref/FontStyleBits.h"
 #include "Pref/TPrefFrm.h"
 #include "config/ColorName.h"
 #include "config/SettingsPath.h"
@@ -28,6 +30,7 @@
 #include "framework/Utf8.h"
 #include "framework/Win32Color.h"
 #include "framework/WindowDpi.h"
+#include "texts/UiTexts.h"
 #include "tray/DateText.h"
 #include "version/TProjectRcVersion.h"
 
@@ -36,8 +39,6 @@ namespace vantrel {
 TMainFrm* MainFrm = nullptr;
 
 namespace {
-
-constexpr const char* kSection = "System";
 
 std::wstring SettingsPath() { return SettingsPathForModule(ModulePath()); }
 
@@ -69,16 +70,18 @@ TMainFrm::TMainFrm(Component* owner, TimeSource& clock) : Win32Form(owner), cloc
   Clock_Timer->onTimer = [this] { Clock_TimerTimer(); };
 
   PopMenu = new PopupMenu(this);
-  PopMenu->Add("Preferences(&P)", [this] { PreferencesP1Click(); });
-  PopMenu->AddSeparator();
-  PopMenu->Add("Quit(&Q)", [this] { QuitQ1Click(); });
-  PopMenu->AddSeparator();
-  PopMenu->Add("About(&A)", [this] { About1Click(); });
+  for (const ClockMenuItem& item : ClockMenuItems()) {
+    if (item.command) {
+      PopMenu->Add(item.text, [this, command = *item.command] { Run(command); });
+    } else {
+      PopMenu->AddSeparator();
+    }
+  }
   onContextPopup = [this](int x, int y) { PopMenu->Popup(x, y); };
 
   TrayIcon = new vantrel::TrayIcon(this);
   TrayIcon->LoadIconResource(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_MAINICON));
-  TrayIcon->SetHint("zuzo_2");
+  TrayIcon->SetHint(VANTREL_TEXT_SHORT_TITLE);
   TrayIcon->onClick = [this](TrayButton, TrayShift, int, int) { RxTrayIcon1Click(); };
   TrayIcon->onMouseMove = [this](TrayShift, int, int) { TrayIconMouseMove(); };
   // The icon joins the notification area once the clock has been drawn (a
@@ -104,8 +107,6 @@ TMainFrm::TMainFrm(Component* owner, TimeSource& clock) : Win32Form(owner), cloc
   }
   LoadedComponents();
 
-  dispFontName.clear();
-  dispFontColor.clear();
   LoadConfig();
   fontDpi_ = WindowDpi(Hwnd());
   ApplyFont();
@@ -168,8 +169,9 @@ void TMainFrm::ApplyFont() {
     timeText->SetFont(font);  // face and size stay applied when the colour is not usable
     throw;
   }
-  font.bold = dispFontStyle == 1 || dispFontStyle == 3;
-  font.underline = dispFontStyle == 2 || dispFontStyle == 3;
+  const StyleChecks style = ClockStyleFromCode(dispFontStyle);
+  font.bold = style.bold;
+  font.underline = style.underline;
   timeText->SetFont(font);
   // The digits must never have the colour that is keyed out.
   if (const TColor key = KeyColorForDigits(ColorRefFor(font.color));
@@ -220,31 +222,14 @@ void TMainFrm::Clock_TimerTimer() { UpdateTime(); }
 void TMainFrm::FormShow() { ShowWindow(App().Handle(), SW_HIDE); }
 
 void TMainFrm::LoadConfig() {
-  const TIniFile ini(SettingsPath());
-  posX = ini.ReadInteger(kSection, "LastPositX", 0);
-  posY = ini.ReadInteger(kSection, "LastPositY", 0);
-  dispFormat = ini.ReadInteger(kSection, "DispFormat", 0);
-  dispFontName = ini.ReadString(kSection, "DispFontName", "Terminal");
-  dispFontSize = ini.ReadInteger(kSection, "DispFontSize", 14);
-  dispFontColor = ini.ReadString(kSection, "DispFontColor", "clWhite");
-  dispFontStyle = ini.ReadInteger(kSection, "DispFontStyle", 2);
+  static_cast<ClockSettings&>(*this) = LoadClockSettings(TIniFile(SettingsPath()));
 }
 
 void TMainFrm::SaveConfig(std::int32_t x, std::int32_t y) {
+  // The file keeps the last face its code page could hold: TIniFile leaves
+  // out a text that would read back as another.
   TIniFile ini(SettingsPath());
-  ini.WriteInteger(kSection, "LastPositX", x);
-  ini.WriteInteger(kSection, "LastPositY", y);
-  // A face that the file's code page cannot hold is left out, as the writer
-  // leaves out every such text: the file keeps the last face it could hold
-  // rather than one that would read back as another.
-  ini.WriteString(kSection, "DispFontName", dispFontName);
-  ini.WriteInteger(kSection, "DispFontSize", dispFontSize);
-  // A colour the clock cannot read back would stop every later start, so the
-  // file keeps the last usable one.
-  if (IsColorName(dispFontColor)) ini.WriteString(kSection, "DispFontColor", dispFontColor);
-  ini.WriteInteger(kSection, "DispFontStyle", dispFontStyle);
-  ini.WriteInteger(kSection, "DispFormat", dispFormat);
-  ini.UpdateFile();
+  SaveClockSettings(ini, *this, x, y);
 }
 
 void TMainFrm::timeText2MouseDown(MouseButton, int x, int y) {
@@ -293,10 +278,28 @@ void TMainFrm::TrayIconMouseMove() {
   TrayIcon->SetHint(FormatDateText(clock_.Now(), locale_.DateSeparator()));
 }
 
+void TMainFrm::Run(ClockCommand command) {
+  switch (command) {
+    case ClockCommand::kPreferences:
+      PreferencesP1Click();
+      break;
+    case ClockCommand::kQuit:
+      QuitQ1Click();
+      break;
+    case ClockCommand::kAbout:
+      About1Click();
+      break;
+  }
+}
+
 void TMainFrm::QuitQ1Click() { Close(); }
 
-void TMainFrm::PreferencesP1Click() { RunDialog(PrefFrm, kPreferencesItem); }
+void TMainFrm::PreferencesP1Click() {
+  RunDialog(PrefFrm, ClockMenuPosition(ClockCommand::kPreferences));
+}
 
-void TMainFrm::About1Click() { RunDialog(AboutFrm, kAboutItem, std::string_view(versionText)); }
+void TMainFrm::About1Click() {
+  RunDialog(AboutFrm, ClockMenuPosition(ClockCommand::kAbout), std::string_view(versionText));
+}
 
 }  // namespace vantrel

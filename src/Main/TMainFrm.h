@@ -4,8 +4,10 @@
 #include <optional>
 #include <string>
 
+#include "Main/ClockMenu.h"
 #include "Main/ClockPlacement.h"
 #include "Main/DragTracker.h"
+#include "config/ClockSettings.h"
 #include "framework/LocalDateTime.h"
 #include "framework/Application.h"
 #include "framework/LocaleSettings.h"
@@ -23,8 +25,9 @@ class Timer;
 class TrayIcon;
 
 // The clock window: a borderless, always-on-top window whose only visible
-// content is the time text.
-class TMainFrm final : public Win32Form {
+// content is the time text. Its settings are its own fields, which the
+// Preferences dialog reads and changes.
+class TMainFrm final : public Win32Form, public ClockSettings {
  public:
   explicit TMainFrm(Component* owner, TimeSource& clock);
   explicit TMainFrm(Component* owner);
@@ -47,11 +50,6 @@ class TMainFrm final : public Win32Form {
   void PreferencesP1Click();
   void About1Click();
 
-  // Positions of the menu's items, separators included.
-  static constexpr int kPreferencesItem = 0;
-  static constexpr int kQuitItem = 2;
-  static constexpr int kAboutItem = 4;
-
   TLayeredForm* LayeredForm1 = nullptr;
   SecondTimer* Clock_Timer = nullptr;
   PopupMenu* PopMenu = nullptr;
@@ -59,13 +57,6 @@ class TMainFrm final : public Win32Form {
   Timer* TrayIconDelay = nullptr;
   Label* timeText = nullptr;
 
-  std::int32_t posX = 0;
-  std::int32_t posY = 0;
-  std::int32_t dispFormat = 0;
-  std::string dispFontName;
-  std::int32_t dispFontSize = 0;
-  std::string dispFontColor;
-  std::int32_t dispFontStyle = 0;
   char versionText[256] = {};
 
   const DragTracker& Drag() const { return drag_; }
@@ -99,6 +90,8 @@ class TMainFrm final : public Win32Form {
   }
 
  private:
+  // What a menu item does.
+  void Run(ClockCommand command);
   // Moves the clock onto the nearest monitor when no monitor shows it.
   void KeepReachable();
   // Makes the font for `dpi` and sizes the window to it, at `left`, `top`;

@@ -2,12 +2,11 @@
 
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "Main/TMainFrm.h"
 #include "Pref/DialogPlacement.h"
-#include "Pref/FontStyleBits.h"
 #include "Pref/ItemMatch.h"
+#include "Pref/PreferencesClock.h"
 #include "forms/ResourceIds.h"
 #include "framework/CheckBox.h"
 #include "framework/ColorComboBox.h"
@@ -37,6 +36,19 @@ bool EqualsForLocale(std::string_view item, std::string_view wanted) {
                         static_cast<int>(wideWanted.size())) == CSTR_EQUAL;
 }
 
+// The clock window as the dialog's rules see it.
+class ClockWindow final : public PreferencesClock {
+ public:
+  ClockSettings& Settings() override { return *MainFrm; }
+  void ShowSettings() override { MainFrm->ApplyFont(); }
+  void SaveSettings() override {
+    const ScreenPosition place = MainFrm->PlaceToSave();
+    MainFrm->SaveConfig(place.left, place.top);
+  }
+};
+
+ClockWindow clockWindow;
+
 }  // namespace
 
 TPrefFrm::TPrefFrm(Component* owner)
@@ -62,7 +74,8 @@ TPrefFrm::TPrefFrm(Component* owner)
       LMDSimpleLabel7(Item<ShadowLabel>(IDC_PREF_DISP24_LABEL)),
       LMDSimpleLabel8(Item<ShadowLabel>(IDC_PREF_BOLD_LABEL)),
       LMDSimpleLabel9(Item<ShadowLabel>(IDC_PREF_UNDERLINE_LABEL)),
-      HSNeoBtn3(Item<SkinnedButton>(IDC_PREF_APPLY)) {
+      HSNeoBtn3(Item<SkinnedButton>(IDC_PREF_APPLY)),
+      model_(clockWindow, &EqualsForLocale) {
   disp_12->SetMarkColor(kTwelveHourDot);
   disp_24->SetMarkColor(kTwentyFourHourDot);
   sizeFont->LinkTo(*fontName);
@@ -77,18 +90,16 @@ TPrefFrm::TPrefFrm(Component* owner)
 }
 
 void TPrefFrm::LoadSettings() {
-  const TMainFrm& clock = *MainFrm;
-  (clock.dispFormat != 0 ? disp_12 : disp_24)->SetChecked(true);
+  const PreferenceSelection selection = model_.Selection();
+  (selection.twelveHours ? disp_12 : disp_24)->SetChecked(true);
   PlaceBelowClock();
-  fontName->SetSelectedFont(clock.dispFontName);
+  fontName->SetSelectedFont(selection.face);
   colorFont->SetItemIndex(
-      SelectionIndex(FirstMatchingItem(colorFont->Items(), clock.dispFontColor, &EqualsForLocale),
-                     static_cast<std::size_t>(colorFont->ItemCount())));
-  sizeFont->SetItemIndex(SelectionIndex(FirstSizeItem(sizeFont->Items(), clock.dispFontSize),
+      SelectionIndex(selection.colorItem, static_cast<std::size_t>(colorFont->ItemCount())));
+  sizeFont->SetItemIndex(SelectionIndex(FirstSizeItem(sizeFont->Items(), selection.size),
                                         static_cast<std::size_t>(sizeFont->ItemCount())));
-  const StyleChecks style = StyleChecksFromCode(clock.dispFontStyle);
-  styleBold->SetChecked(style.bold);
-  styleUnderline->SetChecked(style.underline);
+  styleBold->SetChecked(selection.style.bold);
+  styleUnderline->SetChecked(selection.style.underline);
 }
 
 void TPrefFrm::PlaceBelowClock() {
@@ -99,34 +110,22 @@ void TPrefFrm::PlaceBelowClock() {
   SetPlace(place.left, place.top);
 }
 
-void TPrefFrm::CollectSettings() {
-  TMainFrm& clock = *MainFrm;
-  clock.dispFormat = disp_12->Checked() ? 1 : 0;
-  // Empty boxes (a face that is not installed here) keep the clock's face
-  // and size rather than shrinking it to nothing.
-  if (std::string face = fontName->GetSelectedFont(); !face.empty()) {
-    clock.dispFontName = std::move(face);
-  }
-  clock.dispFontColor = colorFont->GetSelectedColorName();
-  if (!sizeFont->Text().empty()) clock.dispFontSize = sizeFont->GetSelected();
-  clock.dispFontStyle = StyleCodeFromChecks({styleBold->Checked(), styleUnderline->Checked()});
-}
-
-void TPrefFrm::ApplySettings() {
-  CollectSettings();
-  MainFrm->ApplyFont();
+PreferenceValues TPrefFrm::Values() const {
+  return {disp_12->Checked(),
+          fontName->GetSelectedFont(),
+          colorFont->GetSelectedColorName(),
+          sizeFont->Text(),
+          {styleBold->Checked(), styleUnderline->Checked()}};
 }
 
 void TPrefFrm::HSNeoBtn1Click() {
-  ApplySettings();
-  const ScreenPosition place = MainFrm->PlaceToSave();
-  MainFrm->SaveConfig(place.left, place.top);
+  model_.ApplyAndSave(Values());
   SetModalResult(ModalResult::Ok);
 }
 
 void TPrefFrm::HSNeoBtn2Click() { Close(); }
 
-void TPrefFrm::HSNeoBtn3Click() { ApplySettings(); }
+void TPrefFrm::HSNeoBtn3Click() { model_.Apply(Values()); }
 
 void TPrefFrm::LMDSimpleLabel6Click() { disp_12->SetChecked(true); }
 

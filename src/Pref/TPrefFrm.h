@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "Pref/PreferencesModel.h"
 #include "framework/DialogForm.h"
 
 namespace vantrel {
@@ -16,9 +17,10 @@ class SkinnedButton;
 class StripedPanel;
 
 // The Preferences dialog: time format, face, colour, size, bold and
-// underline of the clock's time text. It opens below the clock, loaded from
-// the clock window's fields; 更新 applies the controls to the clock, Ok
-// applies and saves them, Cancel and the close box only close.
+// underline of the clock's time text. It opens below the clock and moves
+// values between its controls and PreferencesModel, which holds the rules:
+// 更新 applies the controls to the clock, Ok applies and saves them, Cancel
+// and the close box only close.
 class TPrefFrm final : public DialogForm {
  public:
   explicit TPrefFrm(Component* owner);
@@ -44,9 +46,6 @@ class TPrefFrm final : public DialogForm {
   ShadowLabel* LMDSimpleLabel9;
   SkinnedButton* HSNeoBtn3;
 
-  // Copies the five control values into the clock window's fields.
-  void CollectSettings();
-
   void HSNeoBtn1Click();
   void HSNeoBtn2Click();
   void HSNeoBtn3Click();
@@ -61,8 +60,9 @@ class TPrefFrm final : public DialogForm {
  private:
   void LoadSettings();
   void PlaceBelowClock();
-  // CollectSettings, then ApplyFont on the clock window.
-  void ApplySettings();
+  PreferenceValues Values() const;
+
+  PreferencesModel model_;
 };
 
 // The Preferences dialog while its modal run lasts.

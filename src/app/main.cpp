@@ -4,6 +4,7 @@
 
 #include "Main/TMainFrm.h"
 #include "framework/Application.h"
+#include "texts/UiTexts.h"
 
 namespace {
 
@@ -25,14 +26,15 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand) {
   // The handle is kept for the whole run; the system closes it with the process.
   const HANDLE instanceMutex = CreateMutexW(nullptr, TRUE, kInstanceMutexName);
   if (GetLastError() != 0) {
-    MessageBoxW(nullptr, L"Vantrelは多重起動できません", L"zuzo_2", MB_OK | MB_ICONSTOP);
+    MessageBoxW(nullptr, L"" VANTREL_TEXT_SECOND_COPY, L"" VANTREL_TEXT_SHORT_TITLE,
+                MB_OK | MB_ICONSTOP);
     return 1;
   }
   {
     vantrel::Application application;
     try {
       application.Initialize();
-      application.SetTitle("Vantrel");
+      application.SetTitle(VANTREL_TEXT_TITLE);
       application.CreateForm(vantrel::MainFrm);
       ShowWindow(application.Handle(), showCommand);
       application.Run();

@@ -3,11 +3,11 @@
 #include <windows.h>
 
 #include "config/EIniFileException.h"
-#include "config/IntegerRule.h"
 #include "config/IsLinkedFile.h"
 #include "config/TemporaryFile.h"
 #include "framework/UnicodeText.h"
 #include "framework/OwnedFile.h"
+#include "texts/UiTexts.h"
 
 namespace vantrel {
 namespace {
@@ -79,11 +79,6 @@ std::string TIniFile::ReadString(const std::string& section, const std::string& 
   return FileToUtf8(document, *value);
 }
 
-std::int32_t TIniFile::ReadInteger(const std::string& section, const std::string& key,
-                                   std::int32_t defaultValue) const {
-  return TryParseInteger(ReadString(section, key, "")).value_or(defaultValue);
-}
-
 void TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value) {
   IniDocument& document = Content().document;
@@ -93,12 +88,9 @@ void TIniFile::WriteString(const std::string& section, const std::string& key,
   if (fileSection && fileKey && fileValue) document.SetValue(*fileSection, *fileKey, *fileValue);
 }
 
-void TIniFile::WriteInteger(const std::string& section, const std::string& key,
-                            std::int32_t value) {
-  WriteString(section, key, std::to_string(value));
+void TIniFile::Refuse() const {
+  throw EIniFileException(ToUtf8(path_) + VANTREL_TEXT_CANNOT_WRITE);
 }
-
-void TIniFile::Refuse() const { throw EIniFileException(ToUtf8(path_) + " に書き込めません"); }
 
 void TIniFile::UpdateFile() {
   // A read-only file is refused up front: a privileged account could otherwise

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "config/IniDocument.h"
+#include "config/SettingsStore.h"
 
 namespace vantrel {
 
@@ -14,7 +14,7 @@ namespace vantrel {
 // and come out in UTF-8 and are held in the file's own encoding: UTF-8 in a
 // file that starts with a UTF-8 byte-order mark, else the system's ANSI code
 // page (Shift-JIS on Japanese systems), as earlier versions wrote it.
-class TIniFile final {
+class TIniFile final : public SettingsStore {
  public:
   // The profile functions' buffer: a value keeps at most one byte less.
   static constexpr unsigned kReadBufferSize = 2048;
@@ -24,21 +24,18 @@ class TIniFile final {
   TIniFile& operator=(const TIniFile&) = delete;
 
   std::string ReadString(const std::string& section, const std::string& key,
-                         const std::string& defaultValue) const;
-  // The integer rule applied to the stored text; the default when it fails.
-  std::int32_t ReadInteger(const std::string& section, const std::string& key,
-                           std::int32_t defaultValue) const;
+                         const std::string& defaultValue) const override;
   // Change the file's content in memory only. A text that the file's code
   // page cannot hold is not written, so that the file never holds one that
   // reads back as another: the key keeps what it had.
-  void WriteString(const std::string& section, const std::string& key, const std::string& value);
-  void WriteInteger(const std::string& section, const std::string& key, std::int32_t value);
+  void WriteString(const std::string& section, const std::string& key,
+                   const std::string& value) override;
 
   // Replaces the file with its changed content, or leaves it exactly as it
   // was and throws EIniFileException "<path> に書き込めません". A file that
   // is read-only or a link is refused; content that did not change is not
   // written.
-  void UpdateFile();
+  void UpdateFile() override;
 
  private:
   struct Loaded {

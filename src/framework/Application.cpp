@@ -100,13 +100,24 @@ void Application::HandleMessage() {
     terminated_ = true;
     return;
   }
+  // A message sent while this one waited, such as a log-off, may have ended
+  // the program: nothing posted before then runs any more.
+  if (terminated_) return;
   const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
   if (root && IsDialogWindow(root) && IsDialogMessageW(root, &message)) return;
   TranslateMessage(&message);
   DispatchMessageW(&message);
 }
 
-void Application::Terminate() { PostQuitMessage(0); }
+void Application::Terminate() {
+  // Every message loop of the program stops at the flag, the modal ones
+  // too, even where a loop not ours takes the quit message off the queue.
+  terminated_ = true;
+  // An open menu runs such a loop and would stay on the screen, offering
+  // its items, until somebody closed it.
+  EndMenu();
+  PostQuitMessage(0);
+}
 
 void Application::HandleException() {
   try {

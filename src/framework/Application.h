@@ -46,6 +46,8 @@ class Application final : public Component {
   void Run();
   // Dispatches one message, waiting for it; sets Terminated on WM_QUIT.
   void HandleMessage();
+  // Ends the program: every message loop stops, the modal ones and an open
+  // menu's included, and Run returns.
   void Terminate();
   bool Terminated() const { return terminated_; }
 

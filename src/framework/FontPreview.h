@@ -6,6 +6,7 @@
 
 #include "framework/ControlWindow.h"
 #include "framework/GdiObject.h"
+#include "texts/UiTexts.h"
 
 namespace vantrel {
 
@@ -13,7 +14,7 @@ namespace vantrel {
 class FontPreview final : public ControlWindow {
  public:
   static constexpr const wchar_t* kClassName = L"VantrelFontPreview";
-  static constexpr const wchar_t* kSampleText = L"Abcde";
+  static constexpr const wchar_t* kSampleText = L"" VANTREL_TEXT_FONT_SAMPLE;
   static constexpr int kSamplePoints = 14;
 
   // A hidden preview window, owned by the caller.

@@ -36,6 +36,10 @@ LRESULT CALLBACK MessageWindow::Procedure(HWND window, UINT message, WPARAM wPar
       return 0;
     }
   }
+  // The window lives as long as its owner: a close from outside, such as a
+  // task list sends to every top-level window of a program, must not take
+  // it (and, say, the notification icon it serves) away on its own.
+  if (message == WM_CLOSE) return 0;
   return DefWindowProcW(window, message, wParam, lParam);
 }
 

@@ -7,7 +7,8 @@
 namespace vantrel {
 
 // A hidden message-only window that hands every message to one handler;
-// timers and notification callbacks need a window of their own.
+// timers and notification callbacks need a window of their own. It goes with
+// this object only, never by a close message.
 class MessageWindow final {
  public:
   // Returns true when the message was handled; others go to DefWindowProc.

@@ -13,8 +13,10 @@ bool SecondTimer::Enabled() const { return timer_->Enabled(); }
 
 void SecondTimer::SetEnabled(bool enabled) {
   if (enabled == Enabled()) return;
-  if (enabled) timer_->SetInterval(schedule_.Restart(clock_.Now()));
   timer_->SetEnabled(enabled);
+  // Back from a pause, the second at hand shows at once and the ticks land on
+  // every boundary after it: waiting for a whole period would hide a second.
+  if (enabled) Realign();
 }
 
 void SecondTimer::Realign() {

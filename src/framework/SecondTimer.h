@@ -12,8 +12,8 @@ class Timer;
 
 // Raises onTimer once for every new second of the local time, just after the
 // second begins, on the GUI thread (modal loops turn it too). Disabling it
-// pauses; enabling it again restarts the period, the first tick coming at the
-// boundary nearest to one second later.
+// pauses; enabling it again raises onTimer at once, and the ticks follow
+// every boundary after that.
 class SecondTimer final : public Component {
  public:
   SecondTimer(Component* owner, TimeSource& clock);

@@ -2,7 +2,8 @@
 // tests: `probe text TITLE` (each child's class and text), `probe title TITLE`
 // (the window's own text), `probe items TITLE` (the list items of each combo
 // box), `probe rect TITLE`, `probe client TITLE`, `probe close TITLE`,
-// `probe endsession TITLE` (the messages of a log-off), `probe menu` for the
+// `probe endsession TITLE` (the messages of a log-off, to every top-level
+// window of the program that shows TITLE), `probe menu` for the
 // open popup menu's bounds, `probe monitors` for each monitor's bounds, and
 // `probe acp` for the system's ANSI code page.
 // Texts are read through the wide functions and printed in UTF-8, whatever
@@ -12,6 +13,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -57,6 +59,35 @@ BOOL CALLBACK PrintItems(HWND child, LPARAM) {
     std::printf("%d\t%s\n", GetDlgCtrlID(GetParent(child)), Utf8(item).c_str());
   }
   return TRUE;
+}
+
+// The top-level windows of one process, hidden ones too.
+struct ProcessWindows {
+  DWORD process;
+  std::vector<HWND> windows;
+};
+
+BOOL CALLBACK CollectProcessWindow(HWND window, LPARAM found) {
+  auto& list = *reinterpret_cast<ProcessWindows*>(found);
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process == list.process) list.windows.push_back(window);
+  return TRUE;
+}
+
+// A log-off asks every top-level window whether the session may end, then
+// tells each that it ends; prints what the program answered.
+void EndSession(HWND shown) {
+  ProcessWindows program{0, {}};
+  GetWindowThreadProcessId(shown, &program.process);
+  EnumWindows(CollectProcessWindow, reinterpret_cast<LPARAM>(&program));
+  bool mayEnd = true;
+  for (HWND window : program.windows) {
+    mayEnd = mayEnd && SendMessageW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+  }
+  std::printf("%s\n", mayEnd ? "may end" : "refused");
+  if (!mayEnd) return;
+  for (HWND window : program.windows) SendMessageW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
 }
 
 BOOL CALLBACK PrintMonitor(HMONITOR monitor, HDC, LPRECT, LPARAM) {
@@ -120,9 +151,7 @@ int main() {
   } else if (command == L"close") {
     PostMessageW(window, WM_CLOSE, 0, 0);
   } else if (command == L"endsession") {
-    const LRESULT mayEnd = SendMessageW(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
-    std::printf("%s\n", mayEnd ? "may end" : "refused");
-    if (mayEnd) SendMessageW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    EndSession(window);
   } else {
     return 2;
   }

@@ -36,20 +36,24 @@ TEST(PreferencesPosition, OpensBelowTheClockAndStaysOnTheScreen) {
   }
 }
 
-TEST(FontStyleBits, ReadsEachBitOnItsOwnAndWritesOnlyTwo) {
+TEST(FontStyleBits, TheDialogReadsEachBitTheClockOnlyTheCodesOneToThree) {
   struct Case {
     int code;
-    StyleChecks checks;
+    StyleChecks checks;  // in the dialog
     int savedBack;
+    StyleChecks shown;  // on the clock
   };
   const Case cases[] = {
-      {0, {false, false}, 0}, {1, {true, false}, 1}, {2, {false, true}, 2}, {3, {true, true}, 3},
-      {4, {false, false}, 0}, {5, {true, false}, 1}, {6, {false, true}, 2}, {-1, {true, true}, 3},
+      {0, {false, false}, 0, {false, false}}, {1, {true, false}, 1, {true, false}},
+      {2, {false, true}, 2, {false, true}},   {3, {true, true}, 3, {true, true}},
+      {4, {false, false}, 0, {false, false}}, {5, {true, false}, 1, {false, false}},
+      {6, {false, true}, 2, {false, false}},  {-1, {true, true}, 3, {false, false}},
   };
   for (const Case& c : cases) {
     const StyleChecks checks = StyleChecksFromCode(c.code);
     EXPECT_EQ(checks, c.checks) << c.code;
     EXPECT_EQ(StyleCodeFromChecks(checks), c.savedBack) << c.code;
+    EXPECT_EQ(ClockStyleFromCode(c.code), c.shown) << c.code;
   }
 }
 

@@ -13,7 +13,8 @@ namespace {
 
 constexpr std::int64_t kDayMs = 86'400'000;
 constexpr std::int64_t kHourMs = 3'600'000;
-constexpr int kTimerErrorMs = 16;  // one period of a coarse platform timer
+constexpr int kTimerErrorMs = 16;          // one period of a coarse platform timer
+constexpr unsigned kShortestTimerMs = 10;  // the platform's minimum delay
 constexpr std::int64_t kWorstLagMs = SecondTickSchedule::kMarginMs + kTimerErrorMs;
 
 // Local time from milliseconds since 2026-12-31 0:00, covering that day and
@@ -67,29 +68,10 @@ TEST(SecondTickSchedule, ShowsEachTickOfANewSecondAndWaitsOutEarlyOnes) {
   }
 }
 
-TEST(SecondTickSchedule, RestartsAtTheBoundaryNearestToOneSecondLater) {
-  struct Case {
-    int releaseMs;
-    unsigned delay;
-    int firstSecond;  // the second its first tick shows
-  };
-  const Case cases[] = {{0, 1002, 1},   {300, 702, 1},  {499, 503, 1},
-                        {500, 1502, 2}, {800, 1202, 2}, {999, 1003, 2}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE("released at ms " + std::to_string(c.releaseMs));
-    SecondTickSchedule schedule;
-    schedule.Realign(Noon(-5, 2));  // ticking before the drag
-    EXPECT_EQ(schedule.Restart(Noon(0, c.releaseMs)), c.delay);
-    // A tick a timer period early waits; on time it shows the second aimed at.
-    EXPECT_EQ(schedule.Tick(Noon(c.firstSecond - 1, 986)), (TickDecision{false, 16}));
-    EXPECT_EQ(schedule.Tick(Noon(c.firstSecond, 2)), (TickDecision{true, 1000}));
-  }
-}
-
 // When a platform timer armed at one moment for some delay fires.
 using PlatformTimer = std::function<std::int64_t(std::int64_t armedAt, unsigned delayMs)>;
 
-unsigned Clamped(unsigned delayMs) { return std::max(delayMs, 10u); }  // the platform's minimum
+unsigned Clamped(unsigned delayMs) { return std::max(delayMs, kShortestTimerMs); }
 
 PlatformTimer Late(int errorMs) {
   return [errorMs](std::int64_t armedAt, unsigned delayMs) {
@@ -142,16 +124,15 @@ class SimulatedClock {
     elapsed_ = end;
   }
   void Pause() { enabled_ = false; }
+  // Ticking again after a pause shows the time at once and realigns, as an
+  // announced change of the time does.
   void Resume() {
     enabled_ = true;
-    Arm(schedule_.Restart(Now()));
+    ShowAndRealign();
   }
-  // The time is set; an announced change is shown at once and realigns.
   void SetTime(std::int64_t changeMs, bool announced) {
     offset_ += changeMs;
-    if (!announced) return;
-    Show();
-    Arm(schedule_.Realign(Now()));
+    if (announced) ShowAndRealign();
   }
 
   std::int64_t LocalMs() const { return elapsed_ + offset_; }
@@ -162,6 +143,10 @@ class SimulatedClock {
  private:
   LocalDateTime Now() const { return At(LocalMs()); }
   void Show() { shown_.push_back(LocalMs()); }
+  void ShowAndRealign() {
+    Show();
+    Arm(schedule_.Realign(Now()));
+  }
   void Arm(unsigned delayMs) { due_ = timer_(elapsed_, delayMs); }
 
   std::int64_t elapsed_ = 1'000'000;  // since the machine started
@@ -216,25 +201,37 @@ TEST(SecondTickSchedule, ADayOfTicksShowsEverySecondOnceWhateverTheTimer) {
   }
 }
 
-TEST(SecondTickSchedule, ADragPausesAndTheTicksComeBackAligned) {
+// A press pauses the display; its release shows the time at once. From then
+// on no second goes unshown, wherever in its second the release falls.
+TEST(SecondTickSchedule, APressHidesNoSecondThatBeginsAfterItsRelease) {
+  constexpr int kPressesMs[] = {10, 64, 250, 500, 999, 1000, 1001, 1500, 3000};
   for (const TimerCase& timer : kTimers) {
-    for (const int releaseMs : {0, 499, 500, 999}) {
-      SCOPED_TRACE(std::string(timer.what) + ", released at ms " + std::to_string(releaseMs));
-      SimulatedClock clock(12 * kHourMs, timer.make());
-      clock.RunFor(10'500);
-      clock.Pause();
-      const std::size_t beforeDrag = clock.Shown().size();
-      clock.RunFor(4'000 + releaseMs - clock.LocalMs() % 1000);
-      EXPECT_EQ(clock.Shown().size(), beforeDrag);  // paused
-      const std::int64_t release = clock.LocalMs();
-      clock.Resume();
-      clock.RunFor(60'000);
-      ASSERT_GT(clock.Shown().size(), beforeDrag);
-      const std::int64_t first = clock.Shown()[beforeDrag];
-      const std::int64_t nearestBoundary = (release + 1000 + 500) / 1000 * 1000;
-      EXPECT_EQ(first / 1000, nearestBoundary / 1000) << "first tick at " << first;
-      EXPECT_LE(first % 1000, kWorstLagMs);
-      ExpectEverySecondOnce(clock, beforeDrag + 1);
+    for (const int pressMs : kPressesMs) {
+      for (int releaseMs = 0; releaseMs < 1000; ++releaseMs) {
+        SCOPED_TRACE(std::string(timer.what) + ", a press of " + std::to_string(pressMs) +
+                     " ms released at ms " + std::to_string(releaseMs));
+        SimulatedClock clock(12 * kHourMs + 437, timer.make());
+        const std::int64_t release = 12 * kHourMs + 10'000 + releaseMs;
+        clock.RunFor(release - pressMs - clock.LocalMs());
+        clock.Pause();
+        const std::size_t shownBeforePress = clock.Shown().size();
+        clock.RunFor(pressMs);
+        ASSERT_EQ(clock.LocalMs(), release);
+        EXPECT_EQ(clock.Shown().size(), shownBeforePress) << "not paused";
+        clock.Resume();
+        ASSERT_EQ(clock.Shown().back(), release) << "the release does not show the time";
+        clock.RunFor(4'000);
+        // The next second comes next; late only by what the platform's
+        // shortest timer costs a release just before its boundary.
+        ASSERT_GT(clock.Shown().size(), shownBeforePress + 1);
+        const std::int64_t next = clock.Shown()[shownBeforePress + 1];
+        const std::int64_t boundary = (release / 1000 + 1) * 1000;
+        EXPECT_EQ(next / 1000, boundary / 1000) << "came at " << next;
+        EXPECT_LE(next, std::max(boundary + kWorstLagMs,
+                                 release + std::int64_t{kShortestTimerMs} + kTimerErrorMs));
+        ExpectEverySecondOnce(clock, shownBeforePress + 2);
+        if (HasFailure()) return;
+      }
     }
   }
 }

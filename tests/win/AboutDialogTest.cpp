@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "About/TAboutFrm.h"
-#include "forms/MakerTexts.h"
+#include "texts/UiTexts.h"
 #include "forms/ResourceIds.h"
 #include "framework/Application.h"
 #include "framework/DialogControls.h"
@@ -373,6 +373,9 @@ TEST_F(AboutDialogTest, TerminationEndsTheRunAsCancelled) {
   EXPECT_TRUE(application_.Terminated());
   EXPECT_FALSE(IsWindowVisible(about_->Handle()));
   EXPECT_TRUE(IsWindowEnabled(other));
+  // Left for a loop that is not ours, such as a message box's.
+  MSG quit;
+  EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
 
 TEST_F(AboutDialogTest, ASecondDialogRunsOnTopOfTheFirst) {

@@ -345,7 +345,9 @@ TEST_F(MainFrmTest, ATimeChangeOrAWakeUpShowsTheTimeAtOnceButNotDuringADrag) {
   clock_.now = {2026, 12, 11, 15, 0, 0};
   SendMessageW(clock.Hwnd(), WM_TIMECHANGE, 0, 0);
   EXPECT_EQ(clock.timeText->Caption(), paused);
+  clock_.now = {2026, 12, 11, 15, 0, 1, 700};
   clock.timeText2MouseUp(MouseButton::Left, 0, 0);
+  EXPECT_EQ(clock.timeText->Caption(), "15:00:01") << "the release shows the time at once";
 }
 
 TEST_F(MainFrmTest, RefusedSaveAfterADragLeavesTheClockTickingAtItsNewPlace) {

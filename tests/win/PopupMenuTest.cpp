@@ -2,9 +2,12 @@
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/Application.h"
+#include "framework/MessageWindow.h"
 #include "framework/PopupMenu.h"
 #include "framework/UnicodeText.h"
 #include "framework/Win32Form.h"
@@ -145,6 +148,61 @@ TEST_F(ClockMenu, OpensWithItsTopLeftAtThePointForTheOwnerForm) {
   EXPECT_EQ(openMenuOwner, form_.Hwnd());
   DispatchPending();
   EXPECT_EQ(runs_[0] + runs_[2] + runs_[4], 0);
+}
+
+// Ends the program from a timer that fires inside the open menu's loop, as a
+// close or a log-off does, and then types an item's letter.
+Application* ending = nullptr;
+
+void CALLBACK EndWhileOpen(HWND, UINT, UINT_PTR timer, DWORD) {
+  const HWND menuWindow = FindWindowW(L"#32768", nullptr);
+  if (!menuWindow || !IsWindowVisible(menuWindow)) return;
+  KillTimer(nullptr, timer);
+  ending->Terminate();
+  // Chooses Preferences if the menu is still open; it also ends the test then.
+  PostMessageW(GetWindow(menuWindow, GW_OWNER), WM_CHAR, 'p', 0);
+}
+
+TEST_F(ClockMenu, EndingTheProgramClosesTheOpenMenuAndNothingInItRuns) {
+  Application application;
+  ending = &application;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 20, EndWhileOpen);
+  ASSERT_NE(timer, 0u);
+  menu_.Popup(200, 150);
+  KillTimer(nullptr, timer);
+  EXPECT_TRUE(application.Terminated());
+  DispatchPending();
+  EXPECT_EQ(runs_[0] + runs_[2] + runs_[4], 0);
+}
+
+// A log-off comes as a sent message, handled while the loop waits; an item
+// chosen just before it is already queued.
+DWORD WINAPI LogOff(void* window) {
+  SendMessageW(static_cast<HWND>(window), WM_ENDSESSION, TRUE, 0);
+  return 0;
+}
+
+TEST_F(ClockMenu, AnItemChosenJustBeforeTheProgramEndsDoesNotRun) {
+  Application application;
+  MessageWindow session([&](UINT message, WPARAM, LPARAM, LRESULT&) {
+    if (message != WM_ENDSESSION) return false;
+    application.Terminate();
+    return true;
+  });
+  PostMessageW(menu_.Window(), WM_COMMAND, PopupMenu::CommandOf(0), 0);
+  const std::unique_ptr<void, decltype(&CloseHandle)> logOff(
+      CreateThread(nullptr, 0, LogOff, session.Handle(), 0, nullptr), &CloseHandle);
+  ASSERT_TRUE(logOff);
+  const DWORD start = GetTickCount();
+  while (!(HIWORD(GetQueueStatus(QS_SENDMESSAGE)) & QS_SENDMESSAGE) &&
+         GetTickCount() - start < 5000) {
+    Sleep(1);
+  }
+  application.HandleMessage();
+  EXPECT_EQ(WaitForSingleObject(logOff.get(), 5000), WAIT_OBJECT_0);
+  EXPECT_TRUE(application.Terminated());
+  EXPECT_EQ(runs_[0], 0);
+  DispatchPending();
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(SecondTimerTest, TicksForEachNewSecondInAnyLoopOfTheThreadAModalDialogsTo
   EXPECT_FALSE(gaveUp) << "only " << ticks_ - before << " ticks in the dialog's loop";
 }
 
-TEST_F(SecondTimerTest, PausesWhileDisabledAndCatchesUpAtOnceOnlyWhenEnabled) {
+TEST_F(SecondTimerTest, PausesWhileDisabledAndShowsTheSecondAtOnceWhenEnabledAgain) {
   timer_.SetEnabled(false);
   timer_.Realign();
   int probes = 0;
@@ -67,7 +67,8 @@ TEST_F(SecondTimerTest, PausesWhileDisabledAndCatchesUpAtOnceOnlyWhenEnabled) {
   EXPECT_EQ(ticks_, 0);  // a running one would have ticked every 10 ms
 
   timer_.SetEnabled(true);
-  ASSERT_TRUE(PumpUntil([this] { return ticks_ >= 1; }));
+  EXPECT_EQ(ticks_, 1);
+  ASSERT_TRUE(PumpUntil([this] { return ticks_ >= 2; })) << "the ticks did not come back";
   const int before = ticks_;
   timer_.Realign();
   EXPECT_EQ(ticks_, before + 1);

@@ -279,5 +279,14 @@ TEST_F(TrayIconEvents, RemovingTheIconForgetsAPress) {
   EXPECT_EQ(shell_.Messages(), (std::vector<DWORD>{NIM_ADD, NIM_DELETE, NIM_ADD}));
 }
 
+TEST_F(TrayIconEvents, ACloseToItsWindowLeavesTheIconReporting) {
+  // A task list closes every top-level window of a program, the icon's too.
+  const HWND window = icon_.Window();
+  SendMessageW(window, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(IsWindow(window));
+  EXPECT_EQ(Play({WM_MOUSEMOVE}).size(), 1u) << "the icon no longer reports";
+  EXPECT_EQ(shell_.Messages(), std::vector<DWORD>{NIM_ADD});
+}
+
 }  // namespace
 }  // namespace vantrel

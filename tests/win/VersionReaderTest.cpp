@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/MakerTexts.h"
+#include "texts/UiTexts.h"
 #include "framework/ModulePath.h"
 #include "version/TProjectRcVersion.h"
 
