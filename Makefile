@@ -6,9 +6,11 @@ NATIVE := $(BUILD)/native
 WIN32_DIR := $(BUILD)/win32
 WIN64_DIR := $(BUILD)/win64
 FUZZ_DIR := $(BUILD)/fuzz
+LINUX_DIR := $(BUILD)/linux
 FUZZ_SECONDS ?= 300
 
-.PHONY: all deps native win32-configure win32 win64 dist screenshots fuzz-build test test-native test-wine run bench fuzz format clean
+.PHONY: all deps native win32-configure win32 win64 linux dist screenshots fuzz-build test \
+	test-native test-wine test-linux run run-windows bench fuzz format clean
 
 all: native win32 win64
 
@@ -30,6 +32,11 @@ win64: deps
 	@cmake -S . -B $(WIN64_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-x86_64.cmake >/dev/null
 	@cmake --build $(WIN64_DIR) -j $(JOBS) --target Vantrel
+
+# The Linux program (Qt 6) with its tests: a release build with debug information.
+linux: deps
+	@cmake -S . -B $(LINUX_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTREL_LINUX=ON >/dev/null
+	@cmake --build $(LINUX_DIR) -j $(JOBS)
 
 # The release archives and their checksums in dist/: the two programs alone,
 # each with the user's guide. Reproducible: see tests/dist/release.sh.
@@ -62,7 +69,10 @@ WINE_CTEST := ctest --test-dir $(WIN32_DIR) --output-on-failure --repeat until-p
 test-wine: win32
 	@$(WINE_CTEST)
 
-test: all
+test-linux: linux
+	@ctest --test-dir $(LINUX_DIR) --output-on-failure
+
+test: all linux
 	@$(MAKE) --no-print-directory fuzz-build FUZZ_SECONDS=8
 	@bash scripts/check-format.sh
 	@bash scripts/check-binaries.sh $(WIN32_DIR)/Vantrel.exe $(WIN64_DIR)/Vantrel.exe
@@ -70,12 +80,17 @@ test: all
 	@ctest --test-dir $(FUZZ_DIR) --output-on-failure
 	@ctest --test-dir $(NATIVE) --output-on-failure -j $(JOBS)
 	@$(WINE_CTEST)
+	@ctest --test-dir $(LINUX_DIR) --output-on-failure
 
 bench: win32 win64
 	@cmake --build $(WIN32_DIR) --target reference_clock
 	@bash bench/run.sh $(WIN32_DIR)
 
-run: win32
+# The clock of this machine's system: the Linux program; the Windows one under Wine.
+run: linux
+	@bash scripts/run-linux-clock.sh $(LINUX_DIR)
+
+run-windows: win32
 	@bash scripts/run-clock.sh $(WIN32_DIR)
 
 format:

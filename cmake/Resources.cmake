@@ -74,6 +74,9 @@ function(vantrel_wire_version_tests)
   endforeach()
   if(TARGET VersionReaderTest)
     add_dependencies(VersionReaderTest ${VANTREL_VERSION_PROBES})
+    # The test compares with what the system's version library reads; the
+    # program itself does without that library.
+    target_link_libraries(VersionReaderTest PRIVATE version)
     # The test runs under Wine from a copy elsewhere: it reaches the probes by
     # an absolute path, on the drive that Wine maps to the root folder.
     if(CMAKE_HOST_WIN32)

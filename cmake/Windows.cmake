@@ -24,7 +24,7 @@ file(GLOB_RECURSE VANTREL_WIN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/
 list(FILTER VANTREL_WIN_SOURCES EXCLUDE REGEX "/src/app/")
 add_library(vantrel_win STATIC ${VANTREL_WIN_SOURCES})
 target_include_directories(vantrel_win PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(vantrel_win PUBLIC vantrel_core user32 gdi32 version)
+target_link_libraries(vantrel_win PUBLIC vantrel_core user32 gdi32)
 vantrel_target_options(vantrel_win)
 
 # Resources of the program: every .rc under src/forms.
@@ -73,8 +73,12 @@ foreach(test_source ${VANTREL_WIN_TESTS})
                    $<TARGET_FILE:${test_name}>)
   set_tests_properties(wine.${test_name} PROPERTIES TIMEOUT 400 RUN_SERIAL ON)
 endforeach()
-# The dialogs' layout once more at 150 % and 200 %, each in a prefix of its own.
-foreach(dpi 144 192)
+# The test looks at the thread's apartment through COM itself.
+target_link_libraries(ComApartmentTest PRIVATE ole32)
+
+# The dialogs' layout once more at 125 % to 250 %, in one prefix set to each
+# DPI in turn.
+foreach(dpi 120 144 168 192 240)
   add_test(NAME wine.DialogScalingTest.dpi${dpi}
            COMMAND bash ${CMAKE_SOURCE_DIR}/tests/harness/run-wine-test.sh ${CMAKE_BINARY_DIR}
                    $<TARGET_FILE:DialogScalingTest>)
@@ -94,6 +98,13 @@ foreach(test_name AboutDialogTest PrefDialogTest TrayIconTest TrayIconLocaleTest
                          ENVIRONMENT VANTREL_LOCALE=${locale})
   endforeach()
 endforeach()
+
+# Faces without Japanese characters under the Korean code page 949 too.
+add_test(NAME wine.FaceChoiceTest.ko_KR.UTF-8
+         COMMAND bash ${CMAKE_SOURCE_DIR}/tests/harness/run-wine-test.sh ${CMAKE_BINARY_DIR}
+                 $<TARGET_FILE:FaceChoiceTest>)
+set_tests_properties(wine.FaceChoiceTest.ko_KR.UTF-8 PROPERTIES TIMEOUT 400 RUN_SERIAL ON
+                     ENVIRONMENT VANTREL_LOCALE=ko_KR.UTF-8)
 
 # Small console tools that the end-to-end tests use to look at the program's windows.
 file(GLOB VANTREL_TEST_TOOLS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/tools/*.cpp)

@@ -3,11 +3,13 @@
 # beyond the system's own, and that hand Windows no text in the ANSI code
 # page: of the ANSI ("A") functions they import only those that the C
 # runtime's start-up calls with names of its own. The 32-bit program stays
-# within its size budget of 300 KB.
+# within its size budget of 300 KB. Every DLL they import must be a known
+# system DLL, which Windows loads from the system folder only: VERSION.dll,
+# for one, is not, and a copy beside the program would be loaded instead.
 set -u
 size_budget=300000
 runtime_ansi='^(GetModuleHandleA|GetStartupInfoA|LoadLibraryA)$'
-system_dlls='^(KERNEL32|USER32|GDI32|SHELL32|VERSION|COMCTL32|ADVAPI32|msvcrt|COMDLG32|OLE32|SHLWAPI|WINMM)\.dll$'
+system_dlls='^(KERNEL32|USER32|GDI32|SHELL32|COMCTL32|ADVAPI32|msvcrt|COMDLG32|OLE32|SHLWAPI)\.dll$'
 status=0
 check() {
   local exe=$1 format=$2 objdump=$3
@@ -26,5 +28,5 @@ check "$1" pei-i386 i686-w64-mingw32-objdump
 check "$2" pei-x86-64 x86_64-w64-mingw32-objdump
 size=$(stat -c %s "$1")
 [ "$size" -le $size_budget ] || { echo "$1: $size bytes, over the budget of $size_budget"; status=1; }
-[ $status -eq 0 ] && echo "binaries: PE32 and PE32+ GUI programs importing system DLLs only, no ANSI text functions; 32-bit $size bytes"
+[ $status -eq 0 ] && echo "binaries: PE32 and PE32+ GUI programs importing known system DLLs only, no ANSI text functions; 32-bit $size bytes"
 exit $status

@@ -8,7 +8,10 @@ packages=(
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686
   wine wine64 wine32:i386
   xvfb xserver-xorg-core xserver-xorg-video-dummy xdotool imagemagick x11-utils x11-xserver-utils
-  libx11-dev libxdamage-dev libxtst-dev locales fonts-ipafont-gothic procps strace clang-format python3 libclang-rt-14-dev
+  libx11-dev libxdamage-dev libxtst-dev locales fonts-ipafont-gothic fonts-nanum procps strace clang-format python3 libclang-rt-14-dev
+  # The Linux program and its tests: Qt 6 over xcb, a window manager, a
+  # notification area, a compositing manager and a private session bus.
+  qt6-base-dev libxcb1-dev libxcb-shape0-dev pkg-config fontconfig openbox trayer xcompmgr dbus-daemon x11-apps
   # Release archives and the README's pictures: clones of the commit, unpacking,
   # the drawn desktop's labels, and smaller PNGs.
   git unzip fonts-dejavu-core optipng
@@ -20,9 +23,9 @@ for p in "${packages[@]}"; do
 done
 
 # The tests run the program under Wine with the ANSI code page of each of
-# these: 932 (Japanese), 1252 (English), and 65001 for a locale that has no
-# ANSI code page of its own.
-locales=(ja_JP en_US hi_IN)
+# these: 932 (Japanese), 949 (Korean), 1252 (English), and 65001 for a locale
+# that has no ANSI code page of its own.
+locales=(ja_JP ko_KR en_US hi_IN)
 missing_locales=()
 for l in "${locales[@]}"; do
   locale -a 2>/dev/null | grep -qi "^$l\.utf-\?8$" || missing_locales+=("$l")

@@ -187,6 +187,12 @@ void IniDocument::SetValue(std::string_view section, std::string_view key, std::
   const std::string pair = std::string(key) + "=" + std::string(value) + LineBreak();
   if (const auto index = FindKey(section, key)) {
     const Line& line = lines_[*index];
+    // A value that is already there byte for byte changes nothing: a save of
+    // unchanged settings then costs no parse of a long file.
+    if (line.valueBegin != std::string::npos &&
+        std::string_view(bytes_).substr(line.valueBegin, line.end - line.valueBegin) == value) {
+      return;
+    }
     if (line.valueBegin == std::string::npos) {
       bytes_.insert(line.end, "=" + std::string(value));
     } else {

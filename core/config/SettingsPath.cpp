@@ -19,4 +19,12 @@ std::wstring SettingsPathForModule(std::wstring_view modulePath) {
   return folder + L"\\" + std::wstring(kSettingsFileName);
 }
 
+std::wstring VirtualStorePath(std::wstring_view settingsPath, std::wstring_view localAppData) {
+  constexpr std::wstring_view kLongPathPrefix = L"\\\\?\\";
+  if (settingsPath.starts_with(kLongPathPrefix)) settingsPath.remove_prefix(kLongPathPrefix.size());
+  const bool drive = settingsPath.size() > 3 && settingsPath[1] == L':' && settingsPath[2] == L'\\';
+  if (!drive || localAppData.empty()) return {};
+  return std::wstring(localAppData) + L"\\VirtualStore" + std::wstring(settingsPath.substr(2));
+}
+
 }  // namespace vantrel

@@ -47,5 +47,10 @@
    text that is no integer. */
 #define VANTREL_TEXT_CANNOT_WRITE " に書き込めません"
 #define VANTREL_TEXT_NOT_AN_INTEGER " は整数ではありません"
+/* Added to the first when the settings file's folder takes no new file: the
+   user's local application data folder goes between the two. */
+#define VANTREL_TEXT_FOLDER_CLOSED_BEFORE \
+  ".\nこのフォルダーには書き込めないため、設定を残すには Vantrel.exe を書き込めるフォルダー ("
+#define VANTREL_TEXT_FOLDER_CLOSED_AFTER "\\Programs など) に移してください"
 
 #endif

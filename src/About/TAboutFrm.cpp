@@ -25,6 +25,7 @@ TAboutFrm::TAboutFrm(Component* owner, std::string_view versionText)
   SetPosition(Position::ScreenCenter);
   HSNeoBtn1->onClick = [this] { HSNeoBtn1Click(); };
   strVers->SetText(std::string(versionText));
+  TextsChanged();
 }
 
 void TAboutFrm::HSNeoBtn1Click() { Close(); }

@@ -24,6 +24,7 @@
 #include "framework/PopupMenu.h"
 #include "framework/MonitorAreas.h"
 #include "framework/SecondTimer.h"
+#include "framework/SystemFolder.h"
 #include "framework/SystemTimeSource.h"
 #include "framework/Timer.h"
 #include "framework/TrayIcon.h"
@@ -41,8 +42,6 @@ TMainFrm* MainFrm = nullptr;
 namespace {
 
 std::wstring SettingsPath() { return SettingsPathForModule(ModulePath()); }
-
-constexpr wchar_t kDateAndTimeSettings[] = L"control.exe timedate.cpl";
 
 }  // namespace
 
@@ -95,7 +94,7 @@ TMainFrm::TMainFrm(Component* owner, TimeSource& clock) : Win32Form(owner), cloc
   };
 
   timeText = new Label(this);
-  timeText->SetFont({"ＭＳ Ｐゴシック", 12, clWindowText, false, false, SHIFTJIS_CHARSET});
+  timeText->SetFont({"ＭＳ Ｐゴシック", 12, clWindowText, false, false});
   timeText->SetColor(clNone);  // the window's colour: keyed out with the background
   timeText->SetCaption("timeText");
   timeText->mouse.onDoubleClick = [this] { timeText2DblClick(); };
@@ -112,9 +111,11 @@ TMainFrm::TMainFrm(Component* owner, TimeSource& clock) : Win32Form(owner), cloc
   ApplyFont();
   UpdateTime();
   const Extent size = InitialClockSize({timeText->Width(), timeText->Height()});
+  placing_ = true;
   SetBounds(posX, posY, size.width, size.height);
   KeepReachable();
   if (const int dpi = WindowDpi(Hwnd()); dpi != fontDpi_) FollowDpi(dpi, Left(), Top());
+  placing_ = false;
   const auto version = std::make_unique<TProjectRcVersion>();
   version->GetFileVersion(versionText, sizeof versionText);  // stays empty when unreadable
 }
@@ -125,8 +126,9 @@ TMainFrm::~TMainFrm() {
 
 void TMainFrm::CreateParams(WindowParams& params) {
   params.style = WS_POPUP;
-  params.exStyle = WS_EX_TOPMOST;
-  // Owned by the hidden application window, so the clock has no taskbar entry.
+  // Owned by the hidden application window, so the clock has no taskbar
+  // entry; a tool window, so the task switcher does not list it either.
+  params.exStyle = WS_EX_TOPMOST | WS_EX_TOOLWINDOW;
   params.owner = App().Handle();
 }
 
@@ -139,9 +141,12 @@ LRESULT TMainFrm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
                        (wParam == PBT_APMRESUMEAUTOMATIC || wParam == PBT_APMRESUMESUSPEND);
   if ((message == WM_TIMECHANGE || resumed) && Clock_Timer) Clock_Timer->Realign();
   if (message == WM_DISPLAYCHANGE) KeepReachable();
+  if (message == kGetDpiScaledSizeMessage) {
+    *reinterpret_cast<SIZE*>(lParam) = SizeForDpi(LOWORD(wParam));
+    return TRUE;
+  }
   if (message == kDpiChangedMessage) {
-    const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
-    FollowDpi(HIWORD(wParam), suggested.left, suggested.top);
+    DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
     return 0;
   }
   return Win32Form::WndProc(message, wParam, lParam);
@@ -187,12 +192,41 @@ void TMainFrm::ApplyFont() {
   }
 }
 
+void TMainFrm::DpiChanged(int dpi, const RECT& suggested) {
+  // Moving to the suggested place can put the clock on a monitor of another
+  // DPI again, whose change would arrive inside this one, and so on: a clock
+  // across two monitors would bounce between them. Such a change is left out.
+  if (followingDpi_) return;
+  followingDpi_ = true;
+  struct Done {
+    bool& following;
+    ~Done() { following = false; }
+  } done{followingDpi_};
+  // The place the clock takes at start stands: the suggested one is the old
+  // rectangle scaled, not where the settings put the clock.
+  if (placing_) {
+    FollowDpi(dpi, Left(), Top());
+  } else {
+    FollowDpi(dpi, suggested.left, suggested.top);
+  }
+}
+
+LabelFont TMainFrm::FontForDpi(int dpi) const {
+  LabelFont font = timeText->Font();
+  font.height = CharacterHeightForPoints(dispFontSize, dpi);
+  return font;
+}
+
+SIZE TMainFrm::SizeForDpi(int dpi) const {
+  const SIZE label = timeText->ExtentWith(FontForDpi(dpi));
+  const Extent size = InitialClockSize({label.cx, label.cy});
+  return {size.width, size.height};
+}
+
 void TMainFrm::FollowDpi(int dpi, int left, int top) {
   const int previous = fontDpi_;
   fontDpi_ = dpi;
-  LabelFont font = timeText->Font();
-  font.height = CharacterHeightForPoints(dispFontSize, dpi);
-  timeText->SetFont(font);
+  timeText->SetFont(FontForDpi(dpi));
   if (drag_.dragging()) {
     drag_.ScaleGrabPoint(dpi, previous);
     POINT pointer{};
@@ -254,18 +288,7 @@ void TMainFrm::timeText2MouseUp(MouseButton, int x, int y) {
   SaveConfig(Left(), Top());
 }
 
-void TMainFrm::timeText2DblClick() {
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  PROCESS_INFORMATION process{};
-  wchar_t commandLine[std::size(kDateAndTimeSettings)];
-  lstrcpyW(commandLine, kDateAndTimeSettings);  // the call may write into it
-  if (CreateProcessW(nullptr, commandLine, nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                     &process)) {
-    CloseHandle(process.hProcess);
-    CloseHandle(process.hThread);
-  }
-}
+void TMainFrm::timeText2DblClick() { StartSystemProgram(L"control.exe", L"timedate.cpl"); }
 
 void TMainFrm::RxTrayIcon1Click() {
   POINT cursor{};

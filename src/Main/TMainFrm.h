@@ -10,6 +10,7 @@
 #include "config/ClockSettings.h"
 #include "framework/LocalDateTime.h"
 #include "framework/Application.h"
+#include "framework/Label.h"
 #include "framework/LocaleSettings.h"
 #include "framework/PopupMenu.h"
 #include "framework/MouseEvents.h"
@@ -97,6 +98,11 @@ class TMainFrm final : public Win32Form, public ClockSettings {
   // Makes the font for `dpi` and sizes the window to it, at `left`, `top`;
   // during a drag where the grab point stays under the pointer.
   void FollowDpi(int dpi, int left, int top);
+  // The font for `dpi` as FollowDpi makes it, and the window's size with it.
+  LabelFont FontForDpi(int dpi) const;
+  SIZE SizeForDpi(int dpi) const;
+  // A change of DPI that the system announces, with its suggested rectangle.
+  void DpiChanged(int dpi, const RECT& suggested);
 
   TimeSource& clock_;
   LocaleSettings locale_;
@@ -104,6 +110,10 @@ class TMainFrm final : public Win32Form, public ClockSettings {
   // The pixels per inch that the font is made for: its monitor's.
   int fontDpi_ = 0;
   std::optional<ScreenPosition> placeToSave_;
+  // While the constructor places the clock, which a change of DPI must not
+  // move elsewhere.
+  bool placing_ = false;
+  bool followingDpi_ = false;
 };
 
 // The clock window of this process, set while it is being constructed.

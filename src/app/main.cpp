@@ -4,6 +4,7 @@
 
 #include "Main/TMainFrm.h"
 #include "framework/Application.h"
+#include "framework/SystemFolder.h"
 #include "texts/UiTexts.h"
 
 namespace {
@@ -22,7 +23,10 @@ void __verbose_terminate_handler() { std::abort(); }
 }  // namespace __gnu_cxx
 #endif
 
-int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand) {
+// The start-up show command is not passed on: whatever a shortcut or a task
+// asks for, the clock shows at its saved place and size (Application::Run).
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
+  vantrel::LimitLibrarySearchToSystemFolder();
   // The handle is kept for the whole run; the system closes it with the process.
   const HANDLE instanceMutex = CreateMutexW(nullptr, TRUE, kInstanceMutexName);
   if (GetLastError() != 0) {
@@ -36,7 +40,6 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int showCommand) {
       application.Initialize();
       application.SetTitle(VANTREL_TEXT_TITLE);
       application.CreateForm(vantrel::MainFrm);
-      ShowWindow(application.Handle(), showCommand);
       application.Run();
     } catch (...) {
       application.HandleException();

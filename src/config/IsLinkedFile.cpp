@@ -6,6 +6,7 @@
 
 #include "framework/OwnedFile.h"
 #include "framework/OwnedFileSearch.h"
+#include "config/RunsUnderWine.h"
 #include "framework/SystemFunction.h"
 
 namespace vantrel {
@@ -28,9 +29,17 @@ HANDLE OpenToAsk(const std::wstring& path) {
 }
 
 // Whether the name is taken although nothing is listed under it: some systems
-// leave a link to nothing out of the listing. Making a new file never follows
-// a link, so the attempt tells; a file it does make goes away on closing.
+// leave a link to nothing out of the listing. Opened as itself rather than as
+// what it names, a link opens even when that is gone.
 bool NameTaken(const std::wstring& path) {
+  const OwnedFile link(NullIfInvalid(
+      CreateFileW(path.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
+                  FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr)));
+  if (link) return true;
+  // Wine follows its links whatever the flag asks, so there only an attempt to
+  // make a new file tells: that never follows a link, and a file it does make
+  // goes away on closing.
+  if (!RunsUnderWine()) return false;
   const HANDLE probe = CreateFileW(path.c_str(), 0, kShareAll, nullptr, CREATE_NEW,
                                    FILE_FLAG_DELETE_ON_CLOSE, nullptr);
   if (probe == INVALID_HANDLE_VALUE) return GetLastError() == ERROR_FILE_EXISTS;

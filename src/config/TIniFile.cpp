@@ -3,8 +3,11 @@
 #include <windows.h>
 
 #include "config/EIniFileException.h"
+#include "config/FileReplacer.h"
 #include "config/IsLinkedFile.h"
+#include "config/SettingsPath.h"
 #include "config/TemporaryFile.h"
+#include "config/Win32FileSteps.h"
 #include "framework/UnicodeText.h"
 #include "framework/OwnedFile.h"
 #include "texts/UiTexts.h"
@@ -31,18 +34,59 @@ std::optional<std::string> Utf8ToFile(const IniDocument& document, std::string_v
   return FromWideExactly(ToWide(text), CP_ACP);
 }
 
-// The whole file, or nothing with whether it is missing or could not be read.
-std::optional<std::string> ReadWhole(const std::wstring& path, bool& missing) {
-  const HANDLE opened = CreateFileW(path.c_str(), GENERIC_READ,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (opened == INVALID_HANDLE_VALUE) {
-    const DWORD error = GetLastError();
-    missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-    return std::nullopt;
+// Which file a path named when it was read: a file changed or replaced since
+// differs in one of them.
+struct FileIdentity {
+  DWORD volume;
+  DWORD indexHigh;
+  DWORD indexLow;
+  DWORD sizeHigh;
+  DWORD sizeLow;
+  DWORD lastWriteLow;
+  DWORD lastWriteHigh;
+  bool operator==(const FileIdentity&) const = default;
+  bool SizeAndTimeAre(const WIN32_FILE_ATTRIBUTE_DATA& data) const {
+    return sizeHigh == data.nFileSizeHigh && sizeLow == data.nFileSizeLow &&
+           lastWriteLow == data.ftLastWriteTime.dwLowDateTime &&
+           lastWriteHigh == data.ftLastWriteTime.dwHighDateTime;
   }
-  missing = false;
-  const OwnedFile file(opened);
+};
+
+std::optional<FileIdentity> IdentityOf(HANDLE file) {
+  BY_HANDLE_FILE_INFORMATION information{};
+  if (!GetFileInformationByHandle(file, &information)) return std::nullopt;
+  return FileIdentity{information.dwVolumeSerialNumber,
+                      information.nFileIndexHigh,
+                      information.nFileIndexLow,
+                      information.nFileSizeHigh,
+                      information.nFileSizeLow,
+                      information.ftLastWriteTime.dwLowDateTime,
+                      information.ftLastWriteTime.dwHighDateTime};
+}
+
+// What a settings file held at the last read or write: the clock has one
+// settings file, and a button release asks for it again and again.
+struct Snapshot {
+  std::wstring path;
+  FileIdentity identity;
+  IniDocument document;
+};
+
+std::optional<Snapshot>& LastSeen() {
+  static std::optional<Snapshot> snapshot;
+  return snapshot;
+}
+
+// An open file, or none with the system's last error telling why.
+OwnedFile OpenToRead(const std::wstring& path) {
+  const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ,
+                                  FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  return OwnedFile(file == INVALID_HANDLE_VALUE ? nullptr : file);
+}
+
+// The rest of an open file, or nothing when it could not be read.
+std::optional<std::string> ReadRest(const OwnedFile& file) {
   std::string bytes;
   char buffer[65536];
   DWORD read = 0;
@@ -53,19 +97,58 @@ std::optional<std::string> ReadWhole(const std::wstring& path, bool& missing) {
   return std::nullopt;
 }
 
+std::wstring LocalAppData() {
+  wchar_t folder[MAX_PATH];
+  const DWORD length = GetEnvironmentVariableW(L"LOCALAPPDATA", folder, MAX_PATH);
+  return length > 0 && length < MAX_PATH ? std::wstring(folder, length) : std::wstring();
+}
+
 }  // namespace
 
-TIniFile::TIniFile(std::wstring path) : path_(std::move(path)) {}
+TIniFile::TIniFile(std::wstring path) : TIniFile(std::move(path), Win32FileSteps::Instance()) {}
+
+TIniFile::TIniFile(std::wstring path, FileSteps& steps) : path_(std::move(path)), steps_(steps) {}
 
 TIniFile::Loaded& TIniFile::Content() const {
-  if (!content_) {
-    bool missing = false;
-    const std::optional<std::string> bytes = ReadWhole(path_, missing);
-    const std::string original = bytes.value_or("");
-    content_.emplace(
-        Loaded{IniDocument(original, IsAnsiLeadByte), original, !missing, bytes.has_value()});
-  }
+  if (!content_) content_.emplace(Load());
   return *content_;
+}
+
+TIniFile::Loaded TIniFile::Load() const {
+  const auto loaded = [](std::string bytes, bool exists) {
+    IniDocument document(bytes, IsAnsiLeadByte);
+    return Loaded{std::move(document), std::move(bytes), exists, true};
+  };
+  FileReplacer(steps_).Recover(path_, BackupPath());
+  const OwnedFile file(OpenToRead(path_));
+  std::optional<Snapshot>& seen = LastSeen();
+  if (!file) {
+    if (Win32FileSteps::LastOutcome() != FileOutcome::Missing) {
+      // Held by another program for now: what it held at the last read is
+      // still good while its size and time say that nobody changed it.
+      WIN32_FILE_ATTRIBUTE_DATA data{};
+      if (seen && seen->path == path_ &&
+          GetFileAttributesExW(path_.c_str(), GetFileExInfoStandard, &data) &&
+          seen->identity.SizeAndTimeAre(data)) {
+        return Loaded{seen->document, seen->document.Bytes(), true, true};
+      }
+      return Loaded{IniDocument("", IsAnsiLeadByte), "", true, false};
+    }
+    const std::wstring copy = VirtualStorePath(path_, LocalAppData());
+    const OwnedFile kept = copy.empty() ? OwnedFile(nullptr) : OpenToRead(copy);
+    // Kept as what the file held, so that only a real change writes it here.
+    const std::optional<std::string> bytes = kept ? ReadRest(kept) : std::nullopt;
+    return loaded(bytes.value_or(""), false);
+  }
+  const std::optional<FileIdentity> identity = IdentityOf(file.Get());
+  if (identity && seen && seen->path == path_ && seen->identity == *identity) {
+    return Loaded{seen->document, seen->document.Bytes(), true, true};
+  }
+  const std::optional<std::string> bytes = ReadRest(file);
+  if (!bytes) return Loaded{IniDocument("", IsAnsiLeadByte), "", true, false};
+  Loaded read = loaded(*bytes, true);
+  if (identity) seen = Snapshot{path_, *identity, read.document};
+  return read;
 }
 
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
@@ -88,27 +171,44 @@ void TIniFile::WriteString(const std::string& section, const std::string& key,
   if (fileSection && fileKey && fileValue) document.SetValue(*fileSection, *fileKey, *fileValue);
 }
 
-void TIniFile::Refuse() const {
-  throw EIniFileException(ToUtf8(path_) + VANTREL_TEXT_CANNOT_WRITE);
+void TIniFile::Refuse(bool folderClosed) const {
+  std::string message = ToUtf8(path_) + VANTREL_TEXT_CANNOT_WRITE;
+  // The settings live beside the program, so the program has to move.
+  if (folderClosed) {
+    message += VANTREL_TEXT_FOLDER_CLOSED_BEFORE + ToUtf8(LocalAppData()) +
+               VANTREL_TEXT_FOLDER_CLOSED_AFTER;
+  }
+  throw EIniFileException(message);
 }
 
 void TIniFile::UpdateFile() {
-  // A read-only file is refused up front: a privileged account could otherwise
+  Loaded& content = Content();
+  if (content.document.Bytes() == content.original) return;
+  // A read-only file is refused: a privileged account could otherwise
   // replace it all the same. So is a file that is a link, so that a save never
   // lands somewhere the user did not see; and one that could not be read, whose
   // lines would otherwise be lost.
   const DWORD attributes = GetFileAttributesW(path_.c_str());
-  const Loaded& content = Content();
   if ((attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY)) ||
       IsLinkedFile(path_) || (content.exists && !content.readable)) {
     Refuse();
   }
-  if (content.document.Bytes() == content.original) return;
-  TemporaryFile replacement(path_ + L".tmp");
-  if (!replacement.Write(content.document.Bytes()) || !replacement.Replace(path_, content.exists)) {
-    Refuse();
+  {
+    TemporaryFile replacement(path_ + L".tmp", steps_);
+    if (replacement.FolderClosed()) Refuse(true);
+    if (!replacement.Write(content.document.Bytes()) || !replacement.Replace(path_, BackupPath())) {
+      Refuse();
+    }
   }
-  content_.reset();  // read again when asked: the file is the one now on the disk
+  content.original = content.document.Bytes();
+  content.exists = true;
+  const OwnedFile file(OpenToRead(path_));
+  const std::optional<FileIdentity> identity = file ? IdentityOf(file.Get()) : std::nullopt;
+  if (identity) {
+    LastSeen() = Snapshot{path_, *identity, content.document};
+  } else {
+    LastSeen().reset();
+  }
 }
 
 }  // namespace vantrel

@@ -2,23 +2,35 @@
 
 #include <windows.h>
 
-#include "framework/SystemFunction.h"
+#include "config/FileReplacer.h"
+#include "config/Win32FileSteps.h"
 
 namespace vantrel {
 
-TemporaryFile::TemporaryFile(std::wstring path) : path_(std::move(path)) {
+TemporaryFile::TemporaryFile(std::wstring path, FileSteps& steps)
+    : path_(std::move(path)), steps_(steps) {
+  FileReplacer replacer(steps_);
   // Deleting a link deletes the link, never what it points to; and a new file
   // is made only where no name is left, so nothing is written through a link.
-  DeleteFileW(path_.c_str());
-  const HANDLE made = CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
-  created_ = made != INVALID_HANDLE_VALUE;
-  if (created_) file_.Reset(made);
+  replacer.Retried([&] { return steps_.Remove(path_); });
+  DWORD error = ERROR_SUCCESS;
+  replacer.Retried([&] {
+    const HANDLE made = CreateFileW(path_.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                    FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (made == INVALID_HANDLE_VALUE) {
+      error = GetLastError();
+      return Win32FileSteps::LastOutcome();
+    }
+    file_.Reset(made);
+    return FileOutcome::Done;
+  });
+  created_ = static_cast<bool>(file_);
+  folderClosed_ = !created_ && error == ERROR_ACCESS_DENIED;
 }
 
 TemporaryFile::~TemporaryFile() {
   file_.Reset();
-  if (created_) DeleteFileW(path_.c_str());
+  if (created_) FileReplacer(steps_).Retried([&] { return steps_.Remove(path_); });
 }
 
 bool TemporaryFile::Write(std::string_view content) {
@@ -31,19 +43,13 @@ bool TemporaryFile::Write(std::string_view content) {
   return wholeAndFlushed;
 }
 
-bool TemporaryFile::Replace(const std::wstring& target, bool targetExists) {
+bool TemporaryFile::Replace(const std::wstring& target, const std::wstring& backup) {
   if (!created_ || file_) return false;
-  // Wine's ReplaceFileW moves the old file away before the new one comes in,
-  // so that for a moment there is none; its rename replaces in one step.
-  static const bool wine =
-      SystemFunction<const char*()>(L"ntdll.dll", "wine_get_version") != nullptr;
-  const bool replaced =
-      targetExists && !wine
-          ? ReplaceFileW(target.c_str(), path_.c_str(), nullptr, 0, nullptr, nullptr)
-          : MoveFileExW(path_.c_str(), target.c_str(),
-                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-  if (replaced) created_ = false;
-  return replaced;
+  const Placement placement = FileReplacer(steps_).PutInPlace(path_, target, backup);
+  // A stranded new file is kept: with the old one under the backup name, the
+  // folder holds both, and the next start takes the old one back.
+  if (placement != Placement::Unchanged) created_ = false;
+  return placement == Placement::Replaced;
 }
 
 }  // namespace vantrel

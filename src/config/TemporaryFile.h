@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "config/FileSteps.h"
 #include "framework/OwnedFile.h"
 
 namespace vantrel {
@@ -13,22 +14,27 @@ namespace vantrel {
 // never thrown.
 class TemporaryFile final {
  public:
-  explicit TemporaryFile(std::wstring path);
+  TemporaryFile(std::wstring path, FileSteps& steps);
   ~TemporaryFile();
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
+  // Whether the folder refused the new file as closed to this user.
+  bool FolderClosed() const { return folderClosed_; }
   // Writes `content` as the whole file and makes sure it is on the disk.
   bool Write(std::string_view content);
   // Puts the file in place of `target`, keeping the old file's attributes and
-  // security; or, where there is no old file, gives it the name `target`.
-  bool Replace(const std::wstring& target, bool targetExists);
+  // security where the system may, the old file going under `backup` on the
+  // way; or, where there is no old file, gives it the name `target`.
+  bool Replace(const std::wstring& target, const std::wstring& backup);
 
  private:
   std::wstring path_;
+  FileSteps& steps_;
   OwnedFile file_;
   // Whether the name is ours to remove.
   bool created_ = false;
+  bool folderClosed_ = false;
 };
 
 }  // namespace vantrel

@@ -2,10 +2,13 @@
 """Writes the program's images at build time.
 
     make_images.py ICON_MAPS OUTPUT_DIR
+    make_images.py --png ICON_MAPS OUTPUT_DIR SIZE...
 
 Writes OUTPUT_DIR/Vantrel.ico: the 16-colour images with a transparency mask
 drawn by the text pixel maps in ICON_MAPS, and 32-bit images with soft edges at
-the sizes that scaled displays ask for, drawn from the same design.
+the sizes that scaled displays ask for, drawn from the same design. With --png
+it writes the design as OUTPUT_DIR/vantrel-SIZE.png for each SIZE instead, for
+desktops that take icons as PNG files.
 """
 
 import math
@@ -75,8 +78,10 @@ def icon_image(rows):
     return header + palette + colours + mask
 
 
-# Sizes of the 32-bit images: 16 and 32 pixels at 125 %, 150 %, 200 % and more.
-TRUE_COLOUR_SIZES = (20, 24, 32, 40, 48, 64)
+# Sizes of the 32-bit images: the small 16 pixels and the large 32 at 125 %,
+# 150 %, 175 %, 200 %, 225 %, 250 %, 300 % and 350 %, so that the notification
+# area finds its size at each common scaling rather than a rescaled one.
+TRUE_COLOUR_SIZES = (20, 24, 28, 32, 36, 40, 48, 56, 64)
 # The design on the 32-pixel grid of the pixel maps: rings from the outside in
 # as (outer radius, colour), dots and hands as the maps draw them.
 CENTRE = 16.0
@@ -177,15 +182,15 @@ def png_image(size):
             png_chunk(b"IDAT", zlib.compress(scanlines, 9)) + png_chunk(b"IEND", b""))
 
 
-# From this size on the 32-bit images are stored as PNGs. The smaller ones stay
-# bitmaps: those are the ones shown at 100 % scaling, where loading them should
-# need no image decoder.
-PNG_FROM_SIZE = 40
+# The 32-bit images stored as bitmaps: those of 100 %, 125 % and 150 %
+# scaling, where loading them should need no image decoder. The others are
+# stored as PNGs, a fraction of the bytes.
+BITMAP_SIZES = (20, 24, 32)
 
 
 def write_icon(images, path):
     entries = [(size, 16, 4, icon_image(images[size])) for size in sorted(images, reverse=True)]
-    entries += [(size, 0, 32, png_image(size) if size >= PNG_FROM_SIZE else true_colour_image(size))
+    entries += [(size, 0, 32, true_colour_image(size) if size in BITMAP_SIZES else png_image(size))
                 for size in TRUE_COLOUR_SIZES]
     offset = 6 + 16 * len(entries)
     directory = struct.pack("<HHH", 0, 1, len(entries))
@@ -199,6 +204,13 @@ def write_icon(images, path):
 
 
 def main():
+    if len(sys.argv) >= 5 and sys.argv[1] == "--png":
+        output_dir = sys.argv[3]
+        os.makedirs(output_dir, exist_ok=True)
+        for size in map(int, sys.argv[4:]):
+            with open(os.path.join(output_dir, f"vantrel-{size}.png"), "wb") as png:
+                png.write(png_image(size))
+        return
     if len(sys.argv) != 3:
         raise SystemExit(__doc__)
     maps_path, output_dir = sys.argv[1:]

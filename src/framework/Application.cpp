@@ -62,11 +62,12 @@ Application& App() { return *instance; }
 
 void Application::Initialize() {
   static const WindowClass windowClass(L"VantrelApplication", ApplicationWindowProcedure);
-  // The window that stands for the program in the taskbar: zero-sized, in
-  // the middle of the screen, and hidden while the clock runs.
+  // The owner of the program's windows: zero-sized, in the middle of the
+  // screen, and never shown. A tool window, so that neither the taskbar nor
+  // the task switcher lists the program for it or for the clock it owns.
   const int x = GetSystemMetrics(SM_CXSCREEN) / 2;
   const int y = GetSystemMetrics(SM_CYSCREEN) / 2;
-  handle_ = CreateWindowExW(0, windowClass.Name(), ToWide(title_).c_str(),
+  handle_ = CreateWindowExW(WS_EX_TOOLWINDOW, windowClass.Name(), ToWide(title_).c_str(),
                             WS_POPUP | WS_CAPTION | WS_CLIPSIBLINGS | WS_SYSMENU | WS_MINIMIZEBOX,
                             x, y, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
@@ -78,18 +79,13 @@ void Application::SetTitle(std::string title) {
 
 void Application::Run() {
   if (!mainForm_) return;
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
-  GetStartupInfoW(&startup);
-  const WORD show = (startup.dwFlags & STARTF_USESHOWWINDOW) ? startup.wShowWindow : SW_SHOWNORMAL;
-  if (show == SW_SHOWMINNOACTIVE || show == SW_MINIMIZE || show == SW_SHOWMINIMIZED) {
-    ShowWindow(handle_, SW_MINIMIZE);
-  } else if (show == SW_SHOWMAXIMIZED) {
-    mainForm_->Show();
-    ShowWindow(mainForm_->Hwnd(), SW_SHOWMAXIMIZED);
-  } else {
-    mainForm_->Show();
-  }
+  // The start-up show command ("Run: Minimized" or "Maximized" of a shortcut,
+  // start /min) is meant for a program's main window. The clock is a
+  // borderless popup that is neither minimized nor maximized, so the command
+  // is left unused. The system may apply it by itself to the first window
+  // shown that looks like a main window (unowned, with a caption): the
+  // application window, which is never shown, and not the clock it owns.
+  mainForm_->Show();
   while (!terminated_) HandleMessage();
 }
 

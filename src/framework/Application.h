@@ -11,8 +11,8 @@ namespace vantrel {
 
 class Win32Form;
 
-// The program's application object: the hidden application window that stands
-// for the program in the taskbar, the main form, the message loop and the
+// The program's application object: the hidden application window that owns
+// the program's windows, the main form, the message loop and the
 // standard error display. One per process, reached through App().
 class Application final : public Component {
  public:
@@ -42,7 +42,8 @@ class Application final : public Component {
   }
   Win32Form* MainForm() const { return mainForm_; }
 
-  // Shows the main form and dispatches messages until the program terminates.
+  // Shows the main form, whatever show command the program was started with,
+  // and dispatches messages until the program terminates.
   void Run();
   // Dispatches one message, waiting for it; sets Terminated on WM_QUIT.
   void HandleMessage();

@@ -7,6 +7,7 @@
 #include "framework/Application.h"
 #include "framework/HyperlinkLabel.h"
 #include "framework/IconPicture.h"
+#include "framework/PaintedControl.h"
 #include "Main/ClockSizeRules.h"
 #include "framework/ShadowLabel.h"
 #include "framework/SkinnedButton.h"
@@ -53,12 +54,17 @@ DialogForm::DialogForm(Component* owner, int templateId,
     throw Exception("Dialog " + std::to_string(templateId) + " could not be created");
   }
   TurnOffSystemDialogScaling(handle_);
-  LayOut(WindowDpi(handle_));
+  LayOut(WindowDpi(handle_), Left(), Top());
 }
 
-void DialogForm::LayOut(int dpi) {
-  layout_.ApplyTo(handle_, dpi);
+void DialogForm::TextsChanged() { LayOut(dpi_, Left(), Top()); }
+
+void DialogForm::LayOut(int dpi, int left, int top) {
+  dpi_ = dpi;
+  // The texts are measured in the font for this DPI.
   if (layout_.Font()) ApplyFont(*layout_.Font(), dpi);
+  const SIZE client = layout_.ApplyTo(handle_, dpi, LayoutWidthDpi(dpi, TextsInBoxes()));
+  PlaceWithClientSize(left, top, client, dpi);
   // Like every window of the program, the title bar shows the program icon,
   // at the sizes for this DPI.
   for (auto& [icon, kind, pixels] :
@@ -72,6 +78,29 @@ void DialogForm::LayOut(int dpi) {
     icon = std::move(loaded);  // the one the window showed until now goes
   }
   RedrawWindow(handle_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+}
+
+std::vector<TextInBox> DialogForm::TextsInBoxes() const {
+  std::vector<TextInBox> texts;
+  for (const DialogLayout::Item& item : layout_.Items()) {
+    if (const auto* control = PaintedControl::FromHandle(GetDlgItem(handle_, item.id))) {
+      texts.push_back({item.bounds.left, item.bounds.right, control->TextWidth()});
+    }
+  }
+  return texts;
+}
+
+void DialogForm::PlaceWithClientSize(int left, int top, SIZE client, int dpi) {
+  const SIZE outer = WindowSizeForClient(handle_, client, dpi);
+  SetWindowPos(handle_, nullptr, left, top, outer.cx, outer.cy, SWP_NOZORDER | SWP_NOACTIVATE);
+  // A frame other than the one foreseen (a system that keeps the frame of the
+  // DPI the window started with) is made up for, so that no control is cut off.
+  RECT now;
+  GetClientRect(handle_, &now);
+  if (now.right != client.cx || now.bottom != client.cy) {
+    SetWindowPos(handle_, nullptr, 0, 0, outer.cx + client.cx - now.right,
+                 outer.cy + client.cy - now.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 }
 
 void DialogForm::ApplyFont(const DialogLayout::FontSpec& spec, int dpi) {
@@ -149,9 +178,10 @@ void DialogForm::Close() {
 bool DialogForm::DialogMessage(UINT message, WPARAM wParam, LPARAM lParam, INT_PTR& result) {
   switch (message) {
     case kDpiChangedMessage: {
+      // The suggested rectangle's corner is taken; its size is the old one
+      // scaled, and the layout at the new DPI knows better.
       const RECT& suggested = *reinterpret_cast<const RECT*>(lParam);
-      LayOut(HIWORD(wParam));
-      SetPlace(suggested.left, suggested.top);
+      LayOut(HIWORD(wParam), suggested.left, suggested.top);
       result = TRUE;
       return true;
     }

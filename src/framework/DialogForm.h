@@ -4,9 +4,11 @@
 
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "framework/Component.h"
 #include "framework/DialogLayout.h"
+#include "framework/DpiScale.h"
 #include "framework/Exception.h"
 #include "framework/GdiObject.h"
 #include "framework/OwnedIcon.h"
@@ -47,6 +49,10 @@ class DialogForm : public Component {
   void SetModalResult(ModalResult result) { modalResult_ = result; }
 
  protected:
+  // Lays the dialog out again after a text of a control changed, so that the
+  // text fits its box.
+  void TextsChanged();
+
   // Creates the dialog from template `templateId` of the executable. The
   // framework's painted controls are always registered; `controlClasses`
   // names further classes that the template uses.
@@ -69,9 +75,14 @@ class DialogForm : public Component {
   static INT_PTR CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   RECT Bounds() const;
   void CenterOnScreen();
-  // Lays the dialog out and makes its font for `dpi` pixels per inch.
-  void LayOut(int dpi);
+  // Makes the font for `dpi` pixels per inch, lays the controls out for it,
+  // as wide as their texts at that DPI need, and puts the dialog's top-left
+  // corner at `left`, `top` with the client area the layout's size.
+  void LayOut(int dpi, int left, int top);
   void ApplyFont(const DialogLayout::FontSpec& spec, int dpi);
+  // Each text control's box at 96 dpi with the width of its text now.
+  std::vector<TextInBox> TextsInBoxes() const;
+  void PlaceWithClientSize(int left, int top, SIZE client, int dpi);
 
   // The template's font as it asks for it, character set included (the
   // system's dialog manager may ignore that); given to every control.
@@ -81,6 +92,7 @@ class DialogForm : public Component {
   OwnedIcon bigIcon_;
   DialogLayout layout_;
   HWND handle_ = nullptr;
+  int dpi_ = 0;  // the one laid out for
   Position position_ = Position::Designed;
   ModalResult modalResult_ = ModalResult::None;
   bool modal_ = false;

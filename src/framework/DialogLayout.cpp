@@ -105,26 +105,19 @@ DialogLayout::DialogLayout(HINSTANCE module, int templateId) {
   }
 }
 
-void DialogLayout::ApplyTo(HWND dialog, int dpi) const {
-  const auto scaled = [dpi](LONG pixels) { return ScaleForDpi(pixels, dpi); };
+SIZE DialogLayout::ApplyTo(HWND dialog, int dpi, int widthDpi) const {
+  const auto across = [widthDpi](LONG pixels) { return ScaleForDpi(pixels, widthDpi); };
+  const auto down = [dpi](LONG pixels) { return ScaleForDpi(pixels, dpi); };
   for (const Item& item : items_) {
     const HWND control = GetDlgItem(dialog, item.id);
     if (!control) continue;
     // Edges scaled, not sizes: controls that meet at 96 dpi still meet.
-    const int left = scaled(item.bounds.left);
-    const int top = scaled(item.bounds.top);
-    SetWindowPos(control, nullptr, left, top, scaled(item.bounds.right) - left,
-                 scaled(item.bounds.bottom) - top, SWP_NOZORDER | SWP_NOACTIVATE);
+    const int left = across(item.bounds.left);
+    const int top = down(item.bounds.top);
+    SetWindowPos(control, nullptr, left, top, across(item.bounds.right) - left,
+                 down(item.bounds.bottom) - top, SWP_NOZORDER | SWP_NOACTIVATE);
   }
-  // The frame keeps its size; the client area gets the template's.
-  RECT window;
-  RECT client;
-  GetWindowRect(dialog, &window);
-  GetClientRect(dialog, &client);
-  SetWindowPos(dialog, nullptr, 0, 0,
-               window.right - window.left - client.right + scaled(clientSize_.cx),
-               window.bottom - window.top - client.bottom + scaled(clientSize_.cy),
-               SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  return {across(clientSize_.cx), down(clientSize_.cy)};
 }
 
 }  // namespace vantrel

@@ -35,9 +35,10 @@ class DialogLayout final {
   const std::vector<Item>& Items() const { return items_; }
   const std::optional<FontSpec>& Font() const { return font_; }
 
-  // Sizes the client area of `dialog` and places each control by its id,
-  // every position and size scaled from 96 to `dpi` pixels per inch.
-  void ApplyTo(HWND dialog, int dpi) const;
+  // Places each control of `dialog` by its id, every edge scaled from 96 to
+  // `widthDpi` pixels per inch across and to `dpi` down, and returns the
+  // client size scaled alike.
+  SIZE ApplyTo(HWND dialog, int dpi, int widthDpi) const;
 
  private:
   SIZE clientSize_{};

@@ -6,6 +6,7 @@
 #include "framework/GdiObject.h"
 #include "framework/ListItemPainter.h"
 #include "framework/WindowClass.h"
+#include "framework/UnicodeText.h"
 #include "framework/WindowDpi.h"
 
 namespace vantrel {
@@ -118,7 +119,13 @@ void FontComboBox::DrawItem(const DRAWITEMSTRUCT& item) {
   const int dpi = WindowDpi(Handle());
   const RECT glyph = painter.TakeLeft(ScaleForDpi(kGlyphWidth, dpi));
   if (HasFaceGlyph(face.kind)) DrawFaceGlyph(item.hDC, glyph, face.kind, dpi);
-  painter.DrawText(face.name);
+  // A name the box's font has no glyphs for (a Korean face in a Japanese
+  // font) is drawn in its own face, which has them; others stay in the box's
+  // font, which keeps symbol faces' names readable.
+  GdiObject<HFONT> ownFace;
+  if (!HasGlyphsFor(item.hDC, ToWide(face.name)))
+    ownFace.Reset(CreateFaceFontLike(Font(), face.name));
+  painter.DrawText(face.name, ownFace.Get());
   // The highlighted entry of the open list is the one previewed.
   const bool inList = (item.itemState & ODS_COMBOBOXEDIT) == 0;
   FontPreview* preview = FontPreview::FromHandle(preview_.Get());

@@ -1,5 +1,6 @@
 #include "framework/FontEnumeration.h"
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <type_traits>
@@ -87,6 +88,22 @@ HFONT CreateScreenFont(const std::string& face, int points) {
   LOGFONTW font = FaceQuery(face);
   font.lfHeight = -ScreenFontHeight(points);
   return CreateFontIndirectW(&font);
+}
+
+HFONT CreateFaceFontLike(HFONT like, const std::string& face) {
+  LOGFONTW font{};
+  GetObjectW(like, sizeof font, &font);
+  font.lfCharSet = DEFAULT_CHARSET;
+  SetFaceName(font, face);
+  return CreateFontIndirectW(&font);
+}
+
+bool HasGlyphsFor(HDC dc, std::wstring_view text) {
+  constexpr WORD kMissing = 0xFFFF;
+  std::vector<WORD> glyphs(text.size());
+  const DWORD found = GetGlyphIndicesW(dc, text.data(), static_cast<int>(text.size()),
+                                       glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS);
+  return found != GDI_ERROR && std::find(glyphs.begin(), glyphs.end(), kMissing) == glyphs.end();
 }
 
 }  // namespace vantrel

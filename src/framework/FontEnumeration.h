@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Pref/FontFaceList.h"
@@ -20,5 +21,12 @@ std::vector<int> FontSizesFor(const FontFace& face);
 
 // A font of `face` at `points` on the screen.
 HFONT CreateScreenFont(const std::string& face, int points);
+
+// A font of `face` as large and as heavy as `like`.
+HFONT CreateFaceFontLike(HFONT like, const std::string& face);
+
+// Whether the font selected into `dc` has a glyph for every character of
+// `text`: else some of them show as boxes.
+bool HasGlyphsFor(HDC dc, std::wstring_view text);
 
 }  // namespace vantrel

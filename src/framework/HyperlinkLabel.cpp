@@ -42,6 +42,8 @@ RECT HyperlinkLabel::LinkBounds() const {
   return bounds;
 }
 
+int HyperlinkLabel::TextWidth() const { return WidthOfText(linkFont_.Get()); }
+
 bool HyperlinkLabel::IsOverLink(POINT pointInClient) const {
   const RECT link = LinkBounds();
   return PtInRect(&link, pointInClient) != FALSE;

@@ -32,6 +32,7 @@ class HyperlinkLabel final : public PaintedControl {
   void SetTarget(std::string target);
   // The part of the control that the link text covers, in client pixels.
   RECT LinkBounds() const;
+  int TextWidth() const override;
 
   // Raised by a press on the link, before the label opens the target itself;
   // returning false keeps it from doing so.

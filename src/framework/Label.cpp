@@ -27,27 +27,58 @@ void Label::SetCaption(std::string caption) {
   Invalidate();
 }
 
-void Label::SetFont(const LabelFont& font) {
-  font_ = font;
+namespace {
+
+LOGFONTW DescriptionOf(const LabelFont& font) {
   LOGFONTW description{};
-  description.lfHeight = -font_.height;  // a character height, not a cell height
-  description.lfWeight = font_.bold ? FW_BOLD : FW_NORMAL;
-  description.lfUnderline = font_.underline ? TRUE : FALSE;
-  description.lfCharSet = font_.charset;
+  description.lfHeight = -font.height;  // a character height, not a cell height
+  description.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+  description.lfUnderline = font.underline ? TRUE : FALSE;
+  // Any character set: the face is asked for by name. A character set the
+  // face lacks (Shift-JIS for a Korean or a Latin face) would have the font
+  // mapper draw another face that has it.
+  description.lfCharSet = DEFAULT_CHARSET;
   description.lfOutPrecision = OUT_DEFAULT_PRECIS;
   description.lfClipPrecision = CLIP_DEFAULT_PRECIS;
   // Smoothed edges would mix the text colour with the keyed-out fill.
   description.lfQuality = NONANTIALIASED_QUALITY;
   description.lfPitchAndFamily = DEFAULT_PITCH;
-  SetFaceName(description, font_.face);
+  SetFaceName(description, font.face);
+  return description;
+}
+
+int LineHeight(HDC dc) {
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  return metrics.tmHeight;
+}
+
+}  // namespace
+
+void Label::SetFont(const LabelFont& font) {
+  font_ = font;
+  const LOGFONTW description = DescriptionOf(font_);
   measureFont_.reset();  // a font selected into a DC cannot be deleted
   fontHandle_.Reset(CreateFontIndirectW(&description));
   measureFont_.emplace(measure_.Get(), fontHandle_.Get());
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(measure_.Get(), &metrics);
-  lineHeight_ = metrics.tmHeight;
+  lineHeight_ = LineHeight(measure_.Get());
   AdjustSize();
   Invalidate();
+}
+
+SIZE Label::ExtentWith(const LabelFont& font) const {
+  const LOGFONTW description = DescriptionOf(font);
+  const GdiObject<HFONT> handle(CreateFontIndirectW(&description));
+  const MemoryDC dc(nullptr);
+  const SelectedObject selected(dc.Get(), handle.Get());
+  return CaptionExtent(dc.Get(), LineHeight(dc.Get()));
+}
+
+SIZE Label::CaptionExtent(HDC dc, int lineHeight) const {
+  SIZE extent{0, 0};
+  GetTextExtentPoint32W(dc, drawnCaption_.c_str(), static_cast<int>(drawnCaption_.size()), &extent);
+  extent.cy = caption_.empty() ? 0 : lineHeight;  // an empty caption takes no room
+  return extent;
 }
 
 void Label::SetColor(TColor color) {
@@ -62,12 +93,10 @@ void Label::SetWidth(int width) {
 }
 
 void Label::AdjustSize() {
-  SIZE extent{0, 0};
-  GetTextExtentPoint32W(measure_.Get(), drawnCaption_.c_str(),
-                        static_cast<int>(drawnCaption_.size()), &extent);
+  const SIZE extent = CaptionExtent(measure_.Get(), lineHeight_);
   Invalidate();
   width_ = extent.cx;
-  height_ = caption_.empty() ? 0 : lineHeight_;  // an empty caption takes no room
+  height_ = extent.cy;
   Invalidate();
 }
 

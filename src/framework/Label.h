@@ -24,7 +24,6 @@ struct LabelFont {
   TColor color = clWindowText;
   bool bold = false;
   bool underline = false;
-  BYTE charset = DEFAULT_CHARSET;
 };
 
 // A windowless text label painted by its form. It sizes itself to its text
@@ -41,6 +40,8 @@ class Label final : public Component {
 
   const LabelFont& Font() const { return font_; }
   void SetFont(const LabelFont& font);
+  // The size the label would take with `font`, its caption as it is.
+  SIZE ExtentWith(const LabelFont& font) const;
 
   TColor Color() const { return color_; }
   void SetColor(TColor color);
@@ -60,6 +61,8 @@ class Label final : public Component {
 
  private:
   void AdjustSize();
+  // The size of the caption in the font selected into `dc`, `lineHeight` high.
+  SIZE CaptionExtent(HDC dc, int lineHeight) const;
 
   Win32Form* parent_;
   std::string caption_;

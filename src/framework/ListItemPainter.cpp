@@ -32,10 +32,12 @@ RECT ListItemPainter::TakeLeft(int width) {
   return strip;
 }
 
-void ListItemPainter::DrawText(std::string_view text) {
+void ListItemPainter::DrawText(std::string_view text, HFONT font) {
   const std::wstring wide = ToWide(text);
+  const HGDIOBJ previous = font ? SelectObject(item_.hDC, font) : nullptr;
   ::DrawTextW(item_.hDC, wide.data(), static_cast<int>(wide.size()), &free_,
               DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS);
+  if (previous) SelectObject(item_.hDC, previous);
 }
 
 }  // namespace vantrel

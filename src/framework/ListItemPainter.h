@@ -19,7 +19,8 @@ class ListItemPainter final {
 
   // A strip of `width` pixels at the left of what is still free.
   RECT TakeLeft(int width);
-  void DrawText(std::string_view text);
+  // Draws `text` in the box's font, or in `font` when one is given.
+  void DrawText(std::string_view text, HFONT font = nullptr);
   bool Selected() const;
 
  private:

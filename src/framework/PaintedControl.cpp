@@ -9,6 +9,7 @@
 #include "framework/PaintScope.h"
 #include "framework/SelectedObject.h"
 #include "framework/UnicodeText.h"
+#include "framework/WindowDC.h"
 
 namespace vantrel {
 namespace {
@@ -57,6 +58,15 @@ HFONT PaintedControl::Font() const {
   return font_ ? font_ : static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
 }
 
+int PaintedControl::WidthOfText(HFONT font) const {
+  const WindowDC dc(Handle());
+  const SelectedObject selected(dc.Get(), font);
+  const std::wstring text = WideText();
+  RECT bounds{0, 0, 0, 0};
+  DrawTextW(dc.Get(), text.c_str(), -1, &bounds, DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+  return bounds.right;
+}
+
 GdiObject<HFONT> PaintedControl::VariantOfFont(bool bold, bool underline) const {
   LOGFONTW font{};
   GetObjectW(Font(), sizeof font, &font);
@@ -84,7 +94,7 @@ void PaintedControl::PaintBackdrop(HDC dc) const {
   std::vector<std::pair<PaintedControl*, RECT>> beneath;
   for (HWND sibling = GetWindow(Handle(), GW_HWNDNEXT); sibling;
        sibling = GetWindow(sibling, GW_HWNDNEXT)) {
-    PaintedControl* control = FromHandle<PaintedControl>(sibling);
+    PaintedControl* control = FromHandle(sibling);
     const RECT bounds = BoundsInParent(sibling);
     RECT overlap;
     if (control && IsWindowVisible(sibling) && IntersectRect(&overlap, &own, &bounds)) {

@@ -16,6 +16,10 @@ namespace vantrel {
 // gives it and can track left-button clicks.
 class PaintedControl : public ControlWindow {
  public:
+  static PaintedControl* FromHandle(HWND window) {
+    return ControlWindow::FromHandle<PaintedControl>(window);
+  }
+
   // The window text, UTF-8.
   std::string Text() const;
   void SetText(const std::string& text);
@@ -25,6 +29,9 @@ class PaintedControl : public ControlWindow {
   // Draws the control as it looks now, backdrop included, into `dc` at its
   // client origin (also what WM_PRINTCLIENT does).
   void PaintTo(HDC dc);
+  // The width that the control's text takes as the control draws it; 0 for a
+  // control that draws no text.
+  virtual int TextWidth() const { return 0; }
 
  protected:
   explicit PaintedControl(HWND handle);
@@ -48,6 +55,8 @@ class PaintedControl : public ControlWindow {
   HFONT Font() const;
   // The dialog's font made bold or underlined.
   GdiObject<HFONT> VariantOfFont(bool bold, bool underline) const;
+  // The width of the window text on one line in `font`.
+  int WidthOfText(HFONT font) const;
   // The left button went down on the control, is still down, and the pointer
   // is over the control.
   bool Pressed() const { return held_ && pointerOver_; }

@@ -21,6 +21,9 @@ void ShadowLabel::Clicked() {
 
 void ShadowLabel::FontChanged() { boldFont_ = VariantOfFont(true, false); }
 
+// The shadow reaches a pixel (scaled) beyond the text.
+int ShadowLabel::TextWidth() const { return WidthOfText(boldFont_.Get()) + Scaled(1); }
+
 void ShadowLabel::PaintContent(HDC dc) {
   const SelectedObject font(dc, boldFont_.Get());
   SetBkMode(dc, TRANSPARENT);

@@ -28,6 +28,8 @@ class ShadowLabel final : public PaintedControl {
   // Raised by a left-button click on the label; none by default.
   std::function<void()> onClick;
 
+  int TextWidth() const override;
+
  protected:
   void PaintContent(HDC dc) override;
   void FontChanged() override;

@@ -16,11 +16,6 @@ class Shell {
   static BOOL NotifyIcon(DWORD message, NOTIFYICONDATAW* data);
   // Opens `target` (such as an address, UTF-8) the way the shell opens it.
   static void Open(std::string_view target);
-
- private:
-  // The function `name` of shell32.dll as a `Function`, null when missing.
-  template <typename Function>
-  static Function* Find(const char* name);
 };
 
 }  // namespace vantrel

@@ -75,6 +75,9 @@ LRESULT SkinnedButton::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   return PaintedControl::WndProc(message, wParam, lParam);
 }
 
+// A pressed button draws its caption a pixel (scaled) further right.
+int SkinnedButton::TextWidth() const { return WidthOfText(captionFont_.Get()) + Scaled(1); }
+
 void SkinnedButton::PaintContent(HDC dc) {
   {
     const MemoryDC images(dc);

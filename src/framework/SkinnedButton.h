@@ -31,6 +31,7 @@ class SkinnedButton final : public PaintedControl {
   explicit SkinnedButton(HWND handle);
 
   Look CurrentLook() const;
+  int TextWidth() const override;
 
   // Raised by a click: press and release of the left button over the button.
   std::function<void()> onClick;

@@ -288,8 +288,14 @@ LRESULT Win32Form::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       RouteMouse(message, lParam);
       return 0;
     case WM_RBUTTONUP:
-      RouteMouse(message, lParam);
-      break;  // the default handling turns the release into a context-menu request
+      // The default handling turns the release into a context-menu request,
+      // also when the release's own handler fails.
+      try {
+        RouteMouse(message, lParam);
+      } catch (...) {
+        App().HandleException();
+      }
+      break;
     case WM_CONTEXTMENU:
       if (onContextPopup) {
         POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};

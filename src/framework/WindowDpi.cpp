@@ -6,8 +6,6 @@
 namespace vantrel {
 namespace {
 
-constexpr int kLayoutDpi = 96;
-
 int ScreenDpi() {
   const WindowDC screen(nullptr);
   return GetDeviceCaps(screen.Get(), LOGPIXELSY);
@@ -38,7 +36,19 @@ int WindowDpi(HWND window) {
   return ScreenDpi();
 }
 
-int ScaleForDpi(int pixels, int dpi) { return MulDiv(pixels, dpi, kLayoutDpi); }
+SIZE WindowSizeForClient(HWND window, SIZE client, int dpi) {
+  using AdjustForDpiFunction = BOOL WINAPI(RECT*, DWORD, BOOL, DWORD, UINT);
+  static const auto adjustForDpi =
+      SystemFunction<AdjustForDpiFunction>(L"user32.dll", "AdjustWindowRectExForDpi");
+  const auto style = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_STYLE));
+  const auto exStyle = static_cast<DWORD>(GetWindowLongPtrW(window, GWL_EXSTYLE));
+  const BOOL menu = GetMenu(window) != nullptr;
+  RECT frame{0, 0, client.cx, client.cy};
+  if (!adjustForDpi || !adjustForDpi(&frame, style, menu, exStyle, static_cast<UINT>(dpi))) {
+    AdjustWindowRectEx(&frame, style, menu, exStyle);
+  }
+  return {frame.right - frame.left, frame.bottom - frame.top};
+}
 
 void TurnOffSystemDialogScaling(HWND dialog) {
   using SetBehaviorFunction = BOOL WINAPI(HWND, int, int);

@@ -1,15 +1,15 @@
 #pragma once
 
-#include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <string>
+#include <span>
 
 namespace vantrel {
 
 // Reads the FileVersion string of the running executable's own version record.
-// The record is read once, by the constructor; GetFileVersion looks the string
-// up through the record's first translation entry.
+// The record is found by the constructor among the program's resources, read
+// in place, without the system's version library: that library is no known
+// system DLL, so importing it would let a copy beside the program load.
+// GetFileVersion looks the string up through the record's first translation.
 class TProjectRcVersion final {
  public:
   TProjectRcVersion();
@@ -21,12 +21,9 @@ class TProjectRcVersion final {
   bool GetFileVersion(char* buffer, std::uint32_t size);
 
  private:
-  // However long, in any script.
-  std::wstring modulePath;
-  std::unique_ptr<std::byte[]> versionData;
-  // Into versionData: the first translation entry, language in the high half
-  // after construction. Null when the record or its translation is missing.
-  std::uint32_t* translation = nullptr;
+  // The program's version resource, mapped for as long as the program runs;
+  // empty when it has none.
+  std::span<const std::uint8_t> record;
 };
 
 }  // namespace vantrel

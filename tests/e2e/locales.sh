@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The program's Japanese reads the same on every Windows: under the ANSI code
-# pages 932 (Japanese), 1252 (English) and 65001 (a locale without an ANSI
-# code page), the Preferences and About dialogs, the refusal of a second copy
-# and the error box of an unusable colour show their exact texts, read back
-# through the wide functions, and draw them pixel for pixel as under 932 (a
-# text can read back right and still be drawn through the wrong code page).
+# pages 932 (Japanese), 949 (Korean), 1252 (English) and 65001 (a locale
+# without an ANSI code page), the Preferences and About dialogs, the refusal
+# of a second copy and the error box of an unusable colour show their exact
+# texts, read back through the wide functions, and draw them pixel for pixel
+# as under 932 (a text can read back right and still be drawn through the
+# wrong code page). Under 949 the message boxes' own button reads 확인, which
+# Wine draws as boxes: there only their texts are compared.
 set -u
 . "$(dirname "$0")/../harness/clock-e2e.sh"
 e2e_setup "$1" "$2"
@@ -78,7 +80,7 @@ e2e_open_by_key() {
   return 1
 }
 
-for locale in ja_JP.UTF-8:932 en_US.UTF-8:1252 hi_IN.UTF-8:65001; do
+for locale in ja_JP.UTF-8:932 ko_KR.UTF-8:949 en_US.UTF-8:1252 hi_IN.UTF-8:65001; do
   code_page=${locale#*:}
   locale=${locale%:*}
   vantrel_use_locale "$locale"
@@ -96,7 +98,8 @@ for locale in ja_JP.UTF-8:932 en_US.UTF-8:1252 hi_IN.UTF-8:65001; do
   e2e_check "$locale: a second copy shows the refusal box" e2e_found zuzo_2
   e2e_window_shot "$tag-refusal" zuzo_2
   e2e_check_texts "$locale: the refusal box" zuzo_2 "Vantrelは多重起動できません"
-  e2e_check "$locale: the refusal box is drawn as under 932" e2e_drawn_as_on_932 refusal "$code_page"
+  [ "$code_page" = 949 ] ||
+    e2e_check "$locale: the refusal box is drawn as under 932" e2e_drawn_as_on_932 refusal "$code_page"
   e2e_answer_box zuzo_2
   e2e_check "$locale: the second copy exits with 1" test "$(e2e_exit_code "$second")" = 1
 
@@ -122,7 +125,7 @@ for locale in ja_JP.UTF-8:932 en_US.UTF-8:1252 hi_IN.UTF-8:65001; do
   e2e_check "$locale: an unusable colour shows the error box" e2e_found Vantrel
   e2e_window_shot "$tag-colour-error" Vantrel
   e2e_check_texts "$locale: the colour error box" Vantrel "'White' は整数ではありません."
-  e2e_check "$locale: the colour error box is drawn as under 932" \
+  [ "$code_page" = 949 ] || e2e_check "$locale: the colour error box is drawn as under 932" \
     e2e_drawn_as_on_932 colour-error "$code_page"
   e2e_answer_box Vantrel
   e2e_check "$locale: the program ends with 0" test "$(e2e_exit_code "$broken")" = 0

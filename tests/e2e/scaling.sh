@@ -36,21 +36,28 @@ about_row=$(scaled 63)
 client_size() {
   local l t r b
   read -r l t r b <<<"$(e2e_probe client "$1")"
-  echo "$((r - l))x$((b - t))"
+  echo "$((r - l)) $((b - t))"
+}
+# True when a client area of WIDTH x HEIGHT is the 96-dpi layout LAYOUT_WIDTH x
+# LAYOUT_HEIGHT scaled: the height exactly, the width at least (a layout grows
+# a little wider where its texts at this DPI need it).
+scaled_layout() {
+  local width=$1 height=$2 least=$(scaled "$3")
+  [ "$height" = "$(scaled "$4")" ] && [ "$width" -ge "$least" ] && [ "$width" -le $((least * 11 / 10)) ]
 }
 
 e2e_check "Preferences opens" e2e_open_from_icon_menu "$preferences_row" Preferences "$icon_x" "$icon_y"
-size=$(client_size Preferences)
-e2e_check "Preferences measures $(scaled 287)x$(scaled 207) ($size)" \
-  test "$size" = "$(scaled 287)x$(scaled 207)"
+read -r width height <<<"$(client_size Preferences)"
+e2e_check "Preferences measures $(scaled 287)x$(scaled 207) or a little wider (${width}x$height)" \
+  scaled_layout "$width" "$height" 287 207
 e2e_screenshot "scaling-$dpi-preferences" >/dev/null
 e2e_probe close Preferences
 vantrel_wait_for 10 bash -c "! xdotool search --onlyvisible --name '^Preferences\$' >/dev/null"
 
 e2e_check "About opens" \
   e2e_open_from_icon_menu "$about_row" "Vantrelのバージョン情報" "$icon_x" "$icon_y"
-size=$(client_size "Vantrelのバージョン情報")
-e2e_check "About measures $(scaled 420)x$(scaled 101) ($size)" \
-  test "$size" = "$(scaled 420)x$(scaled 101)"
+read -r width height <<<"$(client_size "Vantrelのバージョン情報")"
+e2e_check "About measures $(scaled 420)x$(scaled 101) or a little wider (${width}x$height)" \
+  scaled_layout "$width" "$height" 420 101
 e2e_screenshot "scaling-$dpi-about" >/dev/null
 e2e_finish

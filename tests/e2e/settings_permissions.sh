@@ -13,6 +13,11 @@ content=$'; kept by hand\r\n[System]\r\nLastPositX=200\r\nLastPositY=150\r\nMine
 original="$VANTREL_SCRATCH/original.ini"
 printf '%s' "$content" >"$original"
 
+# The error box's second line, for a folder closed to the user.
+says_where_to_keep() {
+  e2e_probe text Vantrel | grep -q 'このフォルダーには書き込めないため、設定を残すには Vantrel.exe を書き込めるフォルダー (.*\\Programs など) に移してください\.$'
+}
+
 has_line() {
   e2e_read_settings "$1" | grep -qxF "$2"
 }
@@ -40,6 +45,10 @@ for row in "${cases[@]}"; do
 
   e2e_start_and_drag "$name" "$folder" "$place"
   if [ "$save" = refused ]; then
+    if [ "$folder_owner" = root ]; then
+      e2e_has_window Vantrel
+      e2e_check "$name: the error says where the program can keep its settings" says_where_to_keep
+    fi
     e2e_check_refused "$name" "$settings"
     e2e_check "$name: the file is byte for byte as it was" e2e_root cmp -s "$settings" "$original"
   else

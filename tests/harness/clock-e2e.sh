@@ -36,6 +36,58 @@ e2e_start() {
   (cd "$folder" && wine ./Vantrel.exe >/dev/null 2>&1; echo $? >"$folder/exit-code") &
 }
 
+# Starts the program in FOLDER with a start-up show command: through "start"
+# with OPTION /min or /max, as a shortcut set to run minimized or maximized
+# does, or with the SW_ value OPTION given as a number; its exit code lands in
+# FOLDER/exit-code when it ends.
+e2e_start_shown() {
+  local folder=$1 option=$2
+  rm -f "$folder/exit-code"
+  if [[ $option == /* ]]; then
+    (cd "$folder" && wine start /wait "$option" Vantrel.exe >/dev/null 2>&1
+      echo $? >"$folder/exit-code") &
+  else
+    (cd "$folder" && wine "$E2E_TOOLS/launch.exe" "$option" Vantrel.exe >/dev/null 2>&1
+      echo $? >"$folder/exit-code") &
+  fi
+}
+
+# Puts the stand-in of tests/tools/control.cpp in place of the system's
+# control.exe in the prefix's system folders until the test ends; it records
+# its command line in launched.txt beside itself.
+e2e_stand_in_system_control() {
+  local dir
+  for dir in "$WINEPREFIX/drive_c/windows/system32" "$WINEPREFIX/drive_c/windows/syswow64"; do
+    [ -d "$dir" ] || continue
+    [ -e "$dir/control.exe.wine" ] || cp "$dir/control.exe" "$dir/control.exe.wine"
+    cp "$E2E_TOOLS/control.exe" "$dir/control.exe"
+    rm -f "$dir/launched.txt"
+  done
+  trap 'e2e_restore_system_control; vantrel_cleanup' EXIT
+}
+
+# Prints what the system's control.exe was started with; false until it was.
+e2e_system_control_launched() {
+  local file
+  for file in "$WINEPREFIX"/drive_c/windows/sys{tem32,wow64}/launched.txt; do
+    [ -s "$file" ] && cat "$file" && return 0
+  done
+  return 1
+}
+
+e2e_system_control_started() {
+  e2e_system_control_launched >/dev/null
+}
+
+e2e_restore_system_control() {
+  local dir
+  wineserver -k >/dev/null 2>&1
+  for dir in "$WINEPREFIX/drive_c/windows/system32" "$WINEPREFIX/drive_c/windows/syswow64"; do
+    [ -e "$dir/control.exe.wine" ] && mv -f "$dir/control.exe.wine" "$dir/control.exe"
+    rm -f "$dir/launched.txt"
+  done
+}
+
 e2e_exit_code() {
   local folder=$1
   vantrel_wait_for "${2:-20}" test -s "$folder/exit-code" || {

@@ -1,14 +1,17 @@
 # Shared by every test that runs a Windows program: a private Wine prefix under
 # the build folder, a private X display, and a scratch folder per test.
 # Source it, then call vantrel_setup BUILD_DIR. With VANTREL_DPI set (96, 144,
-# 192 ...) the prefix is one of its own whose screen has that many pixels per
-# inch.
+# 192 ...) the test runs in a second prefix, shared by every DPI, whose screen
+# is set to that many pixels per inch before the test starts: Wine reads the
+# setting at each program's start, so one prefix serves all DPIs (making a
+# prefix costs far more than setting it). Tests of different DPIs must then
+# not run at the same time; ctest runs every Wine test serially.
 
 vantrel_setup() {
   VANTREL_BUILD_DIR=$(cd "$1" && pwd)
   unset WINEPREFIX
   vantrel_use_locale "${VANTREL_LOCALE:-ja_JP.UTF-8}"
-  export WINEPREFIX="$VANTREL_BUILD_DIR/wine-prefix${VANTREL_DPI:+-dpi$VANTREL_DPI}"
+  export WINEPREFIX="$VANTREL_BUILD_DIR/wine-prefix${VANTREL_DPI:+-dpi}"
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml="
   # One prefix per build folder, made once; a lock keeps parallel tests from racing.
@@ -21,12 +24,14 @@ vantrel_setup() {
       # windows itself, so a clicked clock is never re-mapped mid-drag.
       wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
       wine reg add 'HKCU\Software\Wine\X11 Driver' /v Decorated /d N /f >/dev/null 2>&1
-      if [ -n "${VANTREL_DPI:-}" ]; then
-        wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$VANTREL_DPI" \
-          /f >/dev/null 2>&1
-      fi
       wineserver -w
       touch "$WINEPREFIX/.vantrel-ready"
+    fi
+    if [ -n "${VANTREL_DPI:-}" ]; then
+      wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$VANTREL_DPI" \
+        /f >/dev/null 2>&1
+      # The desktop process that the command started has no display.
+      wineserver -k >/dev/null 2>&1
     fi
   ) 9>"$WINEPREFIX.lock"
   VANTREL_SCRATCH=$(mktemp -d "$VANTREL_BUILD_DIR/scratch.XXXXXX")

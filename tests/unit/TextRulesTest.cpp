@@ -51,6 +51,19 @@ TEST(SettingsPath, CutsAfterTheLastSeparator) {
   }
 }
 
+TEST(SettingsPath, AnEarlierVersionsVirtualizedCopyIsUnderTheDrivelessPath) {
+  const std::wstring local = L"C:\\Users\\時計\\AppData\\Local";
+  const std::pair<std::wstring, std::wstring> cases[] = {
+      {L"C:\\Program Files (x86)\\Vantrel\\zuvirozo.ini",
+       local + L"\\VirtualStore\\Program Files (x86)\\Vantrel\\zuvirozo.ini"},
+      {L"\\\\?\\D:\\表\\zuvirozo.ini", local + L"\\VirtualStore\\表\\zuvirozo.ini"},
+      {L"\\\\server\\share\\zuvirozo.ini", L""},  // never virtualized
+      {L"C:zuvirozo.ini", L""},
+  };
+  for (const auto& [settings, copy] : cases) EXPECT_TRUE(VirtualStorePath(settings, local) == copy);
+  EXPECT_TRUE(VirtualStorePath(L"C:\\Vantrel\\zuvirozo.ini", L"").empty());
+}
+
 TEST(DecimalText, PadsDigitsAfterTheSign) {
   const struct {
     int value;

@@ -7,8 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "forms/ResourceIds.h"
 #include "framework/TrayIcon.h"
 #include "framework/UnicodeText.h"
+#include "framework/WindowDpi.h"
 
 namespace vantrel {
 namespace {
@@ -166,6 +168,117 @@ TEST(TrayIcon, ShowsTheSmallImageOfAnIconResourceAndDestroysItWhenGone) {
   ASSERT_EQ(shell.Messages(), (std::vector<DWORD>{NIM_ADD, NIM_MODIFY}));
   EXPECT_NE(shell.calls[1].icon, shown);
   EXPECT_FALSE(GetIconInfo(shown, &info)) << "the loaded image outlived its use";
+}
+
+// A shell that keeps one icon, refuses the first `refusals` offers of it (as
+// a shell still starting at logon does), and may take an icon while it
+// reports the offer failed (a shell that timed out).
+class StartingShell {
+ public:
+  StartingShell(int refusals, bool keepsRefused)
+      : refusals_(refusals), keepsRefused_(keepsRefused) {}
+
+  TrayIcon::ShellNotify Notify() {
+    return [this](DWORD message, NOTIFYICONDATAW*) {
+      messages.push_back(message);
+      if (message == NIM_ADD) {
+        if (refusals_ > 0) {
+          --refusals_;
+          shown = shown || keepsRefused_;
+          return FALSE;
+        }
+        const BOOL added = !shown;
+        shown = true;
+        return added;
+      }
+      const BOOL known = shown;
+      if (message == NIM_DELETE) shown = false;
+      return known;
+    };
+  }
+
+  std::vector<DWORD> messages;
+  bool shown = false;
+
+ private:
+  int refusals_;
+  bool keepsRefused_;
+};
+
+// Turns the thread's messages until `done` holds or the seconds run out.
+template <typename Condition>
+bool PumpUntil(Condition done, DWORD seconds) {
+  const DWORD start = GetTickCount();
+  while (!done() && GetTickCount() - start < seconds * 1000) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 100, QS_ALLINPUT);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+  }
+  return done();
+}
+
+TEST(TrayIcon, OffersTheIconAgainWhileTheShellRefusesIt) {
+  struct Case {
+    const char* what;
+    int refusals;
+    bool keepsRefused;
+    std::vector<DWORD> messages;
+  };
+  const Case cases[] = {
+      {"refused twice", 2, false, {NIM_ADD, NIM_ADD, NIM_MODIFY, NIM_ADD}},
+      {"taken though reported refused", 1, true, {NIM_ADD, NIM_ADD, NIM_MODIFY}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    StartingShell shell(c.refusals, c.keepsRefused);
+    TrayIcon icon(nullptr, shell.Notify());
+    icon.SetIcon(LoadIconW(nullptr, IDI_APPLICATION));
+    icon.Loaded();
+    EXPECT_EQ(shell.messages, std::vector<DWORD>{NIM_ADD}) << "one offer, then a wait";
+    EXPECT_TRUE(PumpUntil([&] { return shell.messages.size() >= c.messages.size(); },
+                          (c.refusals + 3) * TrayIcon::kRetryIntervalMs / 1000));
+    EXPECT_TRUE(shell.shown);
+    EXPECT_EQ(shell.messages, c.messages);
+  }
+}
+
+// Where Windows scales the notification area, the icon has the small icon's
+// size at that DPI, and the program's icon holds an image of exactly that size
+// rather than one to be rescaled.
+TEST(TrayIcon, ShowsTheImageMadeForTheNotificationAreasDpi) {
+  const HMODULE program = GetModuleHandleW(nullptr);
+  const HRSRC group = FindResourceW(program, MAKEINTRESOURCEW(IDI_MAINICON), RT_GROUP_ICON);
+  ASSERT_TRUE(group);
+  auto* directory = static_cast<BYTE*>(LockResource(LoadResource(program, group)));
+  ShellRecorder shell;
+  TrayIcon icon(nullptr, shell.Notify());
+  icon.LoadIconResource(program, MAKEINTRESOURCEW(IDI_MAINICON));
+  icon.Loaded();
+  const std::pair<int, int> cases[] = {{96, 16},  {120, 20}, {144, 24}, {168, 28},
+                                       {192, 32}, {216, 36}, {240, 40}, {288, 48}};
+  for (const auto& [dpi, size] : cases) {
+    SCOPED_TRACE(dpi);
+    SendMessageW(icon.Window(), kDpiChangedMessage, MAKEWPARAM(dpi, dpi), 0);
+    EXPECT_EQ(TrayIcon::SmallIconSize(dpi), size);
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(shell.calls.back().icon, &info));
+    BITMAP mask{};
+    GetObjectW(info.hbmMask, sizeof mask, &mask);
+    DeleteObject(info.hbmMask);
+    if (info.hbmColor) DeleteObject(info.hbmColor);
+    EXPECT_EQ(mask.bmWidth, size);
+
+    const int id = LookupIconIdFromDirectoryEx(directory, TRUE, size, size, LR_DEFAULTCOLOR);
+    const HRSRC image = FindResourceW(program, MAKEINTRESOURCEW(id), RT_ICON);
+    ASSERT_TRUE(image);
+    const auto* bytes = static_cast<const BYTE*>(LockResource(LoadResource(program, image)));
+    const bool png = bytes[0] == 0x89 && bytes[1] == 'P';
+    const int width = png ? (bytes[16] << 24) | (bytes[17] << 16) | (bytes[18] << 8) | bytes[19]
+                          : reinterpret_cast<const BITMAPINFOHEADER*>(bytes)->biWidth;
+    EXPECT_EQ(width, size) << "the icon holds no image of this size";
+  }
+  EXPECT_EQ(shell.Messages().front(), static_cast<DWORD>(NIM_ADD));
+  EXPECT_EQ(shell.Messages().back(), static_cast<DWORD>(NIM_MODIFY));
 }
 
 // The keys held during a report come from the thread's keyboard state.

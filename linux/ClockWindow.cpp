@@ -1,0 +1,102 @@
+#include "ClockWindow.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+#include <QWindow>
+#include <cmath>
+#include <vector>
+
+#include "GlyphShape.h"
+#include "X11Desktop.h"
+#include "texts/UiTexts.h"
+
+namespace vantrel {
+
+ClockWindow::ClockWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::NoDropShadowWindowHint) {
+  setAttribute(Qt::WA_TranslucentBackground);
+  // The menu comes with the right button's release, after any drag it made.
+  setContextMenuPolicy(Qt::PreventContextMenu);
+  setWindowTitle(QStringLiteral(VANTREL_TEXT_TITLE));
+}
+
+void ClockWindow::SetLook(const QFont& font, const QColor& color) {
+  font_ = font;
+  color_ = color;
+  Render();
+}
+
+void ClockWindow::SetText(const QString& text) {
+  if (text == text_) return;
+  text_ = text;
+  Render();
+}
+
+Extent ClockWindow::LabelSize() const {
+  const QFontMetrics metrics(font_);
+  return {metrics.horizontalAdvance(text_), metrics.height()};
+}
+
+void ClockWindow::Render() {
+  // Drawn at the screen's own resolution, and shaped to its pixels rather
+  // than to the coarser device-independent ones.
+  const qreal scale = devicePixelRatioF();
+  glyphs_ = QImage((QSizeF(size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+  glyphs_.fill(Qt::transparent);
+  {
+    QPainter painter(&glyphs_);
+    painter.scale(scale, scale);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font_);
+    painter.setPen(color_);
+    painter.drawText(QPoint(0, QFontMetrics(font_).ascent()), text_);
+  }
+  if (!X11Desktop::CompositorRunning()) GlyphShape::HardenEdges(glyphs_);
+  glyphs_.setDevicePixelRatio(scale);
+  X11Desktop::ShapeWindow(*this, GlyphShape::VisiblePixels(glyphs_));
+  update();
+}
+
+void ClockWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setCompositionMode(QPainter::CompositionMode_Source);
+  painter.drawImage(QPoint(0, 0), glyphs_);
+  if (!announced_) {
+    announced_ = true;
+    X11Desktop::AnnounceClockWindow(*this);
+  }
+}
+
+void ClockWindow::resizeEvent(QResizeEvent*) { Render(); }
+
+void ClockWindow::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  drag_.Press(at.x(), at.y());
+  emit dragStarted();
+}
+
+void ClockWindow::mouseMoveEvent(QMouseEvent* event) {
+  if (!drag_.dragging()) return;
+  const QPoint at = event->position().toPoint();
+  if (const auto shift = drag_.Move(at.x(), at.y())) move(pos() + QPoint(shift->dx, shift->dy));
+}
+
+void ClockWindow::mouseReleaseEvent(QMouseEvent* event) {
+  // The release of the last held button ends the drag.
+  if (event->buttons() != Qt::NoButton || !drag_.dragging()) return;
+  const QPoint at = event->position().toPoint();
+  const Offset shift = drag_.Release(at.x(), at.y());
+  move(pos() + QPoint(shift.dx, shift.dy));
+  emit dragFinished();
+  if (event->button() == Qt::RightButton) emit menuRequested(event->globalPosition().toPoint());
+}
+
+void ClockWindow::mouseDoubleClickEvent(QMouseEvent* event) {
+  mousePressEvent(event);
+  if (event->button() == Qt::LeftButton) emit doubleClicked();
+}
+
+}  // namespace vantrel

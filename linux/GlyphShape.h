@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <QRegion>
+
+namespace vantrel {
+
+// The clock's glyphs as the window shows them: which pixels stay, and the
+// window shape that lets exactly those show and take the mouse.
+class GlyphShape final {
+ public:
+  // For a desktop without a compositing manager, which shows a window's
+  // pixels as they are: each glyph pixel (premultiplied ARGB) becomes fully
+  // opaque in its own colour or fully transparent, so that no edge pixel
+  // shows a dark fringe.
+  static void HardenEdges(QImage& image);
+  // The pixels of `image` that are not fully transparent.
+  static QRegion VisiblePixels(const QImage& image);
+};
+
+}  // namespace vantrel

@@ -1,0 +1,30 @@
+#pragma once
+
+class QRegion;
+class QWidget;
+
+namespace vantrel {
+
+// What the clock asks of the X server and the window manager beyond what Qt
+// offers: a window on every workspace, above the others, with no taskbar or
+// pager entry, and whether a compositing manager draws the desktop.
+class X11Desktop final {
+ public:
+  // False when the application does not run on X11; every other call then
+  // does nothing.
+  static bool Available();
+  // Before the window is mapped: the EWMH properties that window managers
+  // read when they take a window in.
+  static void MarkClockWindow(QWidget& window);
+  // Once it is mapped: the same as requests to the window manager, which is
+  // how a managed window's state changes.
+  static void AnnounceClockWindow(QWidget& window);
+  // Lets the window show and take the mouse only in `pixels`, given in the
+  // X window's own pixels.
+  static void ShapeWindow(QWidget& window, const QRegion& pixels);
+  // A compositing manager owns _NET_WM_CM_S0: windows with alpha blend with
+  // the desktop.
+  static bool CompositorRunning();
+};
+
+}  // namespace vantrel
