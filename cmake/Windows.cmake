@@ -75,6 +75,15 @@ foreach(test_source ${VANTREL_WIN_TESTS})
 endforeach()
 # The test looks at the thread's apartment through COM itself.
 target_link_libraries(ComApartmentTest PRIVATE ole32)
+# The settings files that the Linux program's test reads too, with their table.
+target_include_directories(SettingsAlikeTest PRIVATE ${CMAKE_SOURCE_DIR}/tests/shared)
+if(CMAKE_HOST_WIN32)
+  target_compile_definitions(SettingsAlikeTest PRIVATE
+                             VANTREL_SHARED_FIXTURES="${CMAKE_SOURCE_DIR}/tests/fixtures")
+else()
+  target_compile_definitions(SettingsAlikeTest PRIVATE
+                             VANTREL_SHARED_FIXTURES="Z:${CMAKE_SOURCE_DIR}/tests/fixtures")
+endif()
 
 # The dialogs' layout once more at 125 % to 250 %, in one prefix set to each
 # DPI in turn.

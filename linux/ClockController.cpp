@@ -225,11 +225,9 @@ void ClockController::FollowScreen() {
 }
 
 void ClockController::KeepReachable() {
-  const ScreenPosition place = ReachableClockPosition(
+  const ScreenPosition place = savedPlace_.Reachable(
       {window_.x(), window_.y(), window_.width(), window_.height()}, ScreenAreas());
-  if (place == ScreenPosition{window_.x(), window_.y()}) return;
-  if (!placeToSave_) placeToSave_ = ScreenPosition{window_.x(), window_.y()};
-  window_.move(place.left, place.top);
+  if (place != ScreenPosition{window_.x(), window_.y()}) window_.move(place.left, place.top);
 }
 
 void ClockController::ShowSettings() {
@@ -245,7 +243,7 @@ void ClockController::SaveSettings() {
 }
 
 ScreenPosition ClockController::PlaceToSave() const {
-  return placeToSave_.value_or(ScreenPosition{window_.x(), window_.y()});
+  return savedPlace_.ToSave({window_.x(), window_.y()});
 }
 
 void ClockController::Save() {
@@ -260,7 +258,7 @@ void ClockController::DragFinished() {
   // The release shows the time at once, and the ticks follow from there.
   UpdateTime();
   ticker_.Realign();
-  placeToSave_.reset();
+  savedPlace_.Dragged();
   Save();
 }
 

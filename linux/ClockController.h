@@ -3,12 +3,12 @@
 #include <QMenu>
 #include <QObject>
 #include <QSystemTrayIcon>
-#include <optional>
 #include <string>
 
 #include "ClockJumpWatcher.h"
 #include "ClockWindow.h"
 #include "SecondTicker.h"
+#include "Main/SavedClockPlace.h"
 #include "Pref/DialogPlacement.h"
 #include "Pref/PreferencesClock.h"
 #include "config/ClockSettings.h"
@@ -74,7 +74,7 @@ class ClockController final : public QObject, public PreferencesClock {
   QAction* aboutItem_ = nullptr;
   QSystemTrayIcon tray_;
   int fontDpi_ = kLayoutDpi;
-  std::optional<ScreenPosition> placeToSave_;
+  SavedClockPlace savedPlace_;
 };
 
 }  // namespace vantrel

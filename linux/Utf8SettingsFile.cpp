@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "config/EIniFileException.h"
+#include "framework/Utf8.h"
 #include "texts/UiTexts.h"
 
 namespace vantrel {
@@ -124,7 +125,8 @@ std::string Utf8SettingsFile::DefaultPath() {
 
 std::string Utf8SettingsFile::ReadString(const std::string& section, const std::string& key,
                                          const std::string& defaultValue) const {
-  return document_.Value(section, key).value_or(defaultValue);
+  const std::optional<std::string> value = document_.Value(section, key);
+  return value ? WellFormedUtf8(*value) : defaultValue;
 }
 
 void Utf8SettingsFile::WriteString(const std::string& section, const std::string& key,

@@ -21,6 +21,8 @@ class Utf8SettingsFile final : public SettingsStore {
   // missing or relative XDG_CONFIG_HOME.
   static std::string DefaultPath();
 
+  // A byte of a broken UTF-8 sequence reads as U+FFFD, as on Windows, so that
+  // every text handed out is well-formed UTF-8.
   std::string ReadString(const std::string& section, const std::string& key,
                          const std::string& defaultValue) const override;
   void WriteString(const std::string& section, const std::string& key,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace vantrel {
@@ -18,6 +19,11 @@ inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
 
 // The character that starts at byte `at` (< text.size()).
 Utf8Character Utf8CharacterAt(std::string_view text, std::size_t at);
+
+// `text` with each broken sequence replaced by one U+FFFD: a byte that starts
+// no sequence, or the longest start of a well-formed one (the Unicode
+// standard's recommended practice).
+std::string WellFormedUtf8(std::string_view text);
 
 // Start of the last character of `text`; text.size() when the text is empty.
 std::size_t LastCharacterStart(std::string_view text);

@@ -240,16 +240,11 @@ void TMainFrm::FollowDpi(int dpi, int left, int top) {
 
 void TMainFrm::KeepReachable() {
   const ScreenPosition place =
-      ReachableClockPosition({Left(), Top(), Width(), Height()}, MonitorAreas());
-  if (place == ScreenPosition{Left(), Top()}) return;
-  // The file keeps the old place, so that it comes back with its monitor.
-  if (!placeToSave_) placeToSave_ = ScreenPosition{Left(), Top()};
-  SetBounds(place.left, place.top, Width(), Height());
+      savedPlace_.Reachable({Left(), Top(), Width(), Height()}, MonitorAreas());
+  if (place != ScreenPosition{Left(), Top()}) SetBounds(place.left, place.top, Width(), Height());
 }
 
-ScreenPosition TMainFrm::PlaceToSave() const {
-  return placeToSave_.value_or(ScreenPosition{Left(), Top()});
-}
+ScreenPosition TMainFrm::PlaceToSave() const { return savedPlace_.ToSave({Left(), Top()}); }
 
 void TMainFrm::Clock_TimerTimer() { UpdateTime(); }
 
@@ -284,7 +279,7 @@ void TMainFrm::timeText2MouseUp(MouseButton, int x, int y) {
   SetLeft(Left() + shift.dx);
   SetTop(Top() + shift.dy);
   Clock_Timer->SetEnabled(true);
-  placeToSave_.reset();
+  savedPlace_.Dragged();
   SaveConfig(Left(), Top());
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
 #include "Main/ClockMenu.h"
-#include "Main/ClockPlacement.h"
+#include "Main/SavedClockPlace.h"
 #include "Main/DragTracker.h"
 #include "config/ClockSettings.h"
 #include "framework/LocalDateTime.h"
@@ -109,7 +108,7 @@ class TMainFrm final : public Win32Form, public ClockSettings {
   DragTracker drag_;
   // The pixels per inch that the font is made for: its monitor's.
   int fontDpi_ = 0;
-  std::optional<ScreenPosition> placeToSave_;
+  SavedClockPlace savedPlace_;
   // While the constructor places the clock, which a change of DPI must not
   // move elsewhere.
   bool placing_ = false;

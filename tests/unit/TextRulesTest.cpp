@@ -124,6 +124,26 @@ TEST(Utf8, ReadsWholeCharactersAndStrayBytesAsOne) {
   EXPECT_EQ(LastCharacterStart("a\xE6\x97"), 2u);  // the cut-off sequence's last byte
 }
 
+TEST(Utf8, ReplacesEachBrokenSequenceByOneReplacementCharacter) {
+  const std::string r = "\xEF\xBF\xBD";
+  const std::pair<std::string, std::string> cases[] = {
+      {"ＭＳ ゴシック🕐", "ＭＳ ゴシック🕐"},
+      {r, r},  // a real U+FFFD
+      {"Ari\xE3\x81"
+       "al",
+       "Ari" + r + "al"},                   // cut off by a letter
+      {"a\xF0\x9F\x98", "a" + r},           // cut off by the end
+      {"\x80\xBF", r + r},                  // continuation bytes alone
+      {"\xC0\xAF", r + r},                  // overlong "/"
+      {"\xE0\x80\x80", r + r + r},          // overlong, seen at its second byte
+      {"\xED\xA0\x80", r + r + r},          // a surrogate
+      {"\xF4\x90\x80\x80", r + r + r + r},  // beyond U+10FFFF
+      {"\xF5\xFF", r + r},
+      {"", ""},
+  };
+  for (const auto& [text, wellFormed] : cases) EXPECT_EQ(WellFormedUtf8(text), wellFormed) << text;
+}
+
 TEST(Utf8, CutsToUtf16UnitsNeverHalfACharacter) {
   const std::string a30(30, 'a');
   const std::string a31(31, 'a');
