@@ -9,8 +9,8 @@ FUZZ_DIR := $(BUILD)/fuzz
 LINUX_DIR := $(BUILD)/linux
 FUZZ_SECONDS ?= 300
 
-.PHONY: all deps native win32 win64 linux package fuzz-build test test-native test-wine test-linux \
-	run run-windows bench fuzz format clean
+.PHONY: all deps native win32-configure win32 win64 linux package dist screenshots fuzz-build \
+	test test-native test-wine test-linux run run-windows bench fuzz format clean
 
 all: native win32 win64
 
@@ -21,9 +21,11 @@ native: deps
 	@cmake -S . -B $(NATIVE) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVANTREL_SANITIZE=ON >/dev/null
 	@cmake --build $(NATIVE) -j $(JOBS)
 
-win32: deps
+win32-configure: deps
 	@cmake -S . -B $(WIN32_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release \
 	  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake >/dev/null
+
+win32: win32-configure
 	@cmake --build $(WIN32_DIR) -j $(JOBS)
 
 win64: deps
@@ -39,6 +41,16 @@ linux: deps
 # The Debian package of the Linux program: $(LINUX_DIR)/vantrel_VERSION_ARCH.deb.
 package: linux
 	@cmake --build $(LINUX_DIR) --target deb
+
+# The release archives and their checksums in dist/: the two programs alone,
+# each with the user's guide. Reproducible: see tests/dist/release.sh.
+dist: win32-configure win64
+	@cmake --build $(WIN32_DIR) -j $(JOBS) --target Vantrel
+	@python3 scripts/dist.py dist $(WIN32_DIR)/Vantrel.exe $(WIN64_DIR)/Vantrel.exe
+
+# The README's pictures, taken of the real program under Wine.
+screenshots: win32
+	@bash scripts/screenshots.sh $(WIN32_DIR) docs/images
 
 # Fuzz targets: a short run inside `make test`, a longer one through `make fuzz`.
 fuzz-build: deps

@@ -88,3 +88,7 @@ function(vantrel_wire_version_tests)
   endif()
 endfunction()
 cmake_language(DEFER CALL vantrel_wire_version_tests)
+
+# The manifest is read by the resource compiler, which reports no dependencies.
+set_property(SOURCE ${VANTREL_FORMS_SOURCE}/Manifest.rc APPEND PROPERTY OBJECT_DEPENDS
+             ${VANTREL_FORMS_SOURCE}/Vantrel.manifest)

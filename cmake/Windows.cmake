@@ -6,6 +6,11 @@ if(NOT MSVC)
   add_compile_options(-ffunction-sections -fdata-sections)
   add_link_options(-static -static-libgcc -static-libstdc++ -Wl,--gc-sections
                    $<$<CONFIG:Release>:-s>)
+  # Reproducible: a build of one commit gives the same bytes wherever and
+  # whenever it runs. No link time in the header, no build folder in any text.
+  add_link_options(-Wl,--no-insert-timestamp)
+  add_compile_options(-ffile-prefix-map=${CMAKE_SOURCE_DIR}/=
+                      -ffile-prefix-map=${CMAKE_BINARY_DIR}/=)
 endif()
 if(MSVC)
   # The manifest is a resource of its own (src/forms/Manifest.rc).
@@ -140,6 +145,13 @@ foreach(dpi 144 192)
                        ENVIRONMENT VANTREL_DPI=${dpi})
 endforeach()
 
+# The release archives from two clean clones of the commit: the same bytes,
+# and a program that runs from where they are unpacked.
+add_test(NAME dist.release COMMAND bash ${CMAKE_SOURCE_DIR}/tests/dist/release.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(dist.release PROPERTIES TIMEOUT 3600 RUN_SERIAL ON SKIP_RETURN_CODE 77)
+
 # The application manifest, read back out of the built program.
 add_test(NAME manifest COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/manifest/check_manifest.py
                                $<TARGET_FILE:Vantrel>)
+add_test(NAME manifest.rules
+         COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/tests/manifest/check_manifest_test.py)

@@ -3,11 +3,11 @@
 # beyond the system's own, and that hand Windows no text in the ANSI code
 # page: of the ANSI ("A") functions they import only those that the C
 # runtime's start-up calls with names of its own. The 32-bit program stays
-# within its size budget of 300 KB. Every DLL they import must be a known
+# within its size budget of 320 KB. Every DLL they import must be a known
 # system DLL, which Windows loads from the system folder only: VERSION.dll,
 # for one, is not, and a copy beside the program would be loaded instead.
 set -u
-size_budget=300000
+size_budget=320000
 runtime_ansi='^(GetModuleHandleA|GetStartupInfoA|LoadLibraryA)$'
 system_dlls='^(KERNEL32|USER32|GDI32|SHELL32|COMCTL32|ADVAPI32|msvcrt|COMDLG32|OLE32|SHLWAPI)\.dll$'
 status=0

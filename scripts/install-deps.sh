@@ -12,6 +12,9 @@ packages=(
   # The Linux program and its tests: Qt 6 over xcb, a window manager, a
   # notification area, a compositing manager and a private session bus.
   qt6-base-dev libxcb1-dev libxcb-shape0-dev pkg-config fontconfig openbox trayer xcompmgr dbus-daemon x11-apps
+  # Release archives and the README's pictures: clones of the commit, unpacking,
+  # the drawn desktop's labels, and smaller PNGs.
+  git unzip fonts-dejavu-core optipng
 )
 # The Linux program's Debian package and its checks, and the stand-in
 # notification-item watcher of the Linux tests (on the system's own Python,

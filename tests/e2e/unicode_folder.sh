@@ -12,19 +12,8 @@ folder="$VANTREL_SCRATCH/時計🕐"
 mkdir "$folder"
 cp "$E2E_EXE" "$folder/"
 settings="$folder/zuvirozo.ini"
-printf '[System]\r\nLastPositX=200\r\nLastPositY=150\r\n' >"$settings"
-
-e2e_start_and_drag "時計🕐" "$folder" "200,150"
-e2e_check "the drag is saved in the folder" e2e_wait_saved "$settings" $'LastPositY=200\r'
-e2e_check "with both coordinates" grep -q $'LastPositX=300\r' "$settings"
-e2e_check "and nowhere else" test "$(find "$VANTREL_SCRATCH" -name zuvirozo.ini | wc -l)" = 1
-e2e_probe close MainFrm
-e2e_check "the clock quits with 0" test "$(e2e_exit_code "$folder")" = 0
-
-e2e_start "$folder"
-e2e_check "the next start finds the clock" e2e_has_window MainFrm
-e2e_clock_drawn
-e2e_check "at the saved place" test "$(e2e_bounds MainFrm | cut -d' ' -f1-2)" = "300 200"
+e2e_check_drag_saved_in "時計🕐" "$folder"
+e2e_check "the settings are nowhere else" test "$(find "$VANTREL_SCRATCH" -name zuvirozo.ini | wc -l)" = 1
 e2e_screenshot unicode-folder >/dev/null
 
 # A refused save names the settings file with the folder's own name.

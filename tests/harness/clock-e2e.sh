@@ -351,6 +351,24 @@ e2e_start_and_drag() {
   xdotool mousemove "$x" "$y" mousedown 1 mousemove "$((x + 100))" "$((y + 50))" mouseup 1
 }
 
+# For the case NAME, with the program already in FOLDER: the clock starts at
+# 200,150 from its settings there, saves a drag of 100,50 beside itself, quits,
+# and starts again at the dragged place, where it is left running.
+e2e_check_drag_saved_in() {
+  local name=$1 folder=$2 settings="$2/zuvirozo.ini"
+  printf '[System]\r\nLastPositX=200\r\nLastPositY=150\r\n' >"$settings"
+  e2e_start_and_drag "$name" "$folder" "200,150"
+  e2e_check "$name: the drag is saved in the folder" e2e_wait_saved "$settings" $'LastPositY=200\r'
+  e2e_check "$name: with both coordinates" grep -q $'LastPositX=300\r' "$settings"
+  e2e_check "$name: and no temporary file is left" test ! -e "$settings.tmp"
+  e2e_probe close MainFrm
+  e2e_check "$name: the clock quits with 0" test "$(e2e_exit_code "$folder")" = 0
+  e2e_start "$folder"
+  e2e_check "$name: the next start finds the clock" e2e_has_window MainFrm
+  e2e_clock_drawn
+  e2e_check "$name: at the saved place" test "$(e2e_bounds MainFrm | cut -d' ' -f1-2)" = "300 200"
+}
+
 # Checks for the case NAME that the save to the settings FILE was refused with
 # the error box naming it, and answers the box.
 e2e_check_refused() {

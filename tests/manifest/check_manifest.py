@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Reads the application manifest (RT_MANIFEST, id 1) back out of built
 executables and checks what it declares: per-monitor DPI awareness with its
-fallbacks, the supported Windows versions and no elevation."""
+fallbacks, the supported Windows versions, no elevation, Common Controls 6 and
+paths beyond 260 characters."""
 import struct
 import sys
 import xml.etree.ElementTree as ElementTree
@@ -13,6 +14,17 @@ EXPECTED_OS = {
     "{4a2f28e3-53b9-4441-ba9c-d69d4a4a6e38}": "Windows 8",
     "{35138b9a-5d96-4fbd-8e2d-a2440225f93a}": "Windows 7",
 }
+COMMON_CONTROLS_6 = {
+    "type": "win32",
+    "name": "Microsoft.Windows.Common-Controls",
+    "version": "6.0.0.0",
+    "processorArchitecture": "*",
+    "publicKeyToken": "6595b64144ccf1df",
+}
+ASSEMBLY = "{urn:schemas-microsoft-com:asm.v1}"
+APPLICATION_SETTINGS = ("{urn:schemas-microsoft-com:asm.v3}application/"
+                        "{urn:schemas-microsoft-com:asm.v3}windowsSettings")
+SETTINGS_2016 = "{http://schemas.microsoft.com/SMI/2016/WindowsSettings}"
 
 
 def resource(image, resource_type, resource_id):
@@ -77,6 +89,17 @@ def problems(manifest):
               if element.tag.endswith("}requestedExecutionLevel")]
     if levels != ["asInvoker"]:
         found.append(f"execution level {levels}")
+    # The loader reads only a dependency's own identity, and only in the
+    # assembly namespace; a near miss binds the old controls without a word.
+    dependencies = [{key: identity.get(key) for key in COMMON_CONTROLS_6}
+                    for identity in root.iterfind(f"{ASSEMBLY}dependency/{ASSEMBLY}dependentAssembly/"
+                                                  f"{ASSEMBLY}assemblyIdentity")]
+    if COMMON_CONTROLS_6 not in dependencies:
+        found.append(f"no dependency on Common Controls 6 (found {dependencies})")
+    long_paths = [(element.text or "").strip()
+                  for element in root.iterfind(f"{APPLICATION_SETTINGS}/{SETTINGS_2016}longPathAware")]
+    if long_paths != ["true"]:
+        found.append(f"longPathAware is {long_paths}")
     return found
 
 
@@ -90,7 +113,8 @@ def main(paths):
             print(f"{path}: {problem}")
             status = 1
         if not found:
-            print(f"{path}: manifest declares PerMonitorV2, Windows 7 to 11, asInvoker")
+            print(f"{path}: manifest declares PerMonitorV2, Windows 7 to 11, asInvoker, "
+                  "Common Controls 6, long paths")
     return status
 
 

@@ -326,11 +326,15 @@ TEST_F(PrefDialog, WithoutAColourOkReportsTheEmptyNameAndStaysOpen) {
 TEST_F(PrefDialog, ARefusedWriteIsReportedAndKeepsTheDialogOpen) {
   TPrefFrm& dialog = Open(Settings(0, face_, 12, "clWhite", 0));
   SetFileAttributesW(SettingsFilePath().c_str(), FILE_ATTRIBUTE_READONLY);
+  const std::string stored = ReadSettings();
+  // A change to save: Ok with nothing changed writes nothing and so is not refused.
+  Click(GetDlgItem(dialog.Handle(), IDC_PREF_DISP12_LABEL));
   ErrorBoxWatcher boxes;
   Click(dialog.HSNeoBtn1->Handle());
   ASSERT_TRUE(PumpUntil([&] { return !boxes.Texts().empty(); }));
   EXPECT_EQ(boxes.Texts()[0], SettingsFile() + " に書き込めません.");
   EXPECT_EQ(dialog.GetModalResult(), ModalResult::None);
+  EXPECT_EQ(ReadSettings(), stored);
 }
 
 TEST_F(PrefDialog, LabelsActOnTheirIndicators) {
