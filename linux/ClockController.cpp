@@ -142,8 +142,8 @@ ClockController::ClockController(TimeSource& clock, std::string settingsPath)
 
 void ClockController::Start() {
   settings_ = LoadClockSettings(Utf8SettingsFile(settingsPath_));
-  window_.move(settings_.posX, settings_.posY);
-  fontDpi_ = LogicalDpi(QGuiApplication::screenAt(window_.pos()));
+  window_.MoveTo({settings_.posX, settings_.posY});
+  fontDpi_ = LogicalDpi(QGuiApplication::screenAt(window_.Place()));
   ApplyFont();
   UpdateTime();
   const Extent size = InitialClockSize(window_.LabelSize());
@@ -214,20 +214,22 @@ void ClockController::FollowScreen() {
   } catch (const Exception&) {
     // The colour was usable at start and has not changed since.
   }
-  QPoint place = window_.pos();
+  QPoint place = window_.Place();
   if (window_.Drag().dragging()) {
     // The grab point stays under the pointer.
     window_.ScaleGrabPoint(dpi, previous);
     place = QCursor::pos() - QPoint(window_.Drag().dragX(), window_.Drag().dragY());
   }
   const Extent size = InitialClockSize(window_.LabelSize());
-  window_.setGeometry(place.x(), place.y(), size.width, size.height);
+  window_.MoveTo(place);
+  window_.resize(size.width, size.height);
 }
 
 void ClockController::KeepReachable() {
-  const ScreenPosition place = savedPlace_.Reachable(
-      {window_.x(), window_.y(), window_.width(), window_.height()}, ScreenAreas());
-  if (place != ScreenPosition{window_.x(), window_.y()}) window_.move(place.left, place.top);
+  const QPoint now = window_.Place();
+  const ScreenPosition place =
+      savedPlace_.Reachable({now.x(), now.y(), window_.width(), window_.height()}, ScreenAreas());
+  if (place != ScreenPosition{now.x(), now.y()}) window_.MoveTo({place.left, place.top});
 }
 
 void ClockController::ShowSettings() {
@@ -243,7 +245,8 @@ void ClockController::SaveSettings() {
 }
 
 ScreenPosition ClockController::PlaceToSave() const {
-  return savedPlace_.ToSave({window_.x(), window_.y()});
+  const QPoint now = window_.Place();
+  return savedPlace_.ToSave({now.x(), now.y()});
 }
 
 void ClockController::Save() {

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QScreen>
 #include <QWindow>
 #include <cmath>
 #include <vector>
@@ -13,6 +14,15 @@
 #include "texts/UiTexts.h"
 
 namespace vantrel {
+namespace {
+
+// Where the window stood when the X server sent the event: both of the
+// event's positions come from the same report.
+QPoint PlaceAtEvent(const QMouseEvent& event) {
+  return (event.globalPosition() - event.position()).toPoint();
+}
+
+}  // namespace
 
 ClockWindow::ClockWindow(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
@@ -72,6 +82,30 @@ void ClockWindow::paintEvent(QPaintEvent*) {
 
 void ClockWindow::resizeEvent(QResizeEvent*) { Render(); }
 
+void ClockWindow::MoveTo(const QPoint& place) {
+  place_ = place;
+  move(place);
+}
+
+bool ClockWindow::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+  if (const auto reported = X11Desktop::ReportedPlace(eventType, message)) {
+    // Qt keeps a screen's top left corner alike in its own and in the X
+    // server's pixels, and scales from there.
+    const QScreen* shown = screen();
+    const QPoint origin = shown ? shown->geometry().topLeft() : QPoint();
+    const qreal scale = shown ? shown->devicePixelRatio() : 1.0;
+    place_ = origin + (QPointF(*reported - origin) / scale).toPoint();
+  }
+  return QWidget::nativeEvent(eventType, message, result);
+}
+
+void ClockWindow::moveEvent(QMoveEvent*) {
+  // Qt asked the X server for the window's place while the window manager was
+  // putting the window in a frame that did not stand at its place yet: Qt
+  // would move the window to that wrong place with its next resize.
+  if (pos() != place_) move(place_);
+}
+
 void ClockWindow::mousePressEvent(QMouseEvent* event) {
   const QPoint at = event->position().toPoint();
   drag_.Press(at.x(), at.y());
@@ -81,7 +115,9 @@ void ClockWindow::mousePressEvent(QMouseEvent* event) {
 void ClockWindow::mouseMoveEvent(QMouseEvent* event) {
   if (!drag_.dragging()) return;
   const QPoint at = event->position().toPoint();
-  if (const auto shift = drag_.Move(at.x(), at.y())) move(pos() + QPoint(shift->dx, shift->dy));
+  if (const auto shift = drag_.Move(at.x(), at.y())) {
+    MoveTo(PlaceAtEvent(*event) + QPoint(shift->dx, shift->dy));
+  }
 }
 
 void ClockWindow::mouseReleaseEvent(QMouseEvent* event) {
@@ -89,7 +125,7 @@ void ClockWindow::mouseReleaseEvent(QMouseEvent* event) {
   if (event->buttons() != Qt::NoButton || !drag_.dragging()) return;
   const QPoint at = event->position().toPoint();
   const Offset shift = drag_.Release(at.x(), at.y());
-  move(pos() + QPoint(shift.dx, shift.dy));
+  MoveTo(PlaceAtEvent(*event) + QPoint(shift.dx, shift.dy));
   emit dragFinished();
   if (event->button() == Qt::RightButton) emit menuRequested(event->globalPosition().toPoint());
 }

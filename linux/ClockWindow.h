@@ -27,6 +27,11 @@ class ClockWindow final : public QWidget {
   void SetText(const QString& text);
   // The size of the text as drawn: its advance and the font's height.
   Extent LabelSize() const;
+  // Where the window stands: the place it last asked for or that the window
+  // manager last reported. Qt's pos() can be wrong for good once a window
+  // manager has put the window in a frame.
+  QPoint Place() const { return place_; }
+  void MoveTo(const QPoint& place);
   const DragTracker& Drag() const { return drag_; }
   // The window was scaled by numerator / denominator: the grab point follows.
   void ScaleGrabPoint(int numerator, int denominator) {
@@ -47,6 +52,8 @@ class ClockWindow final : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
   // Draws the glyphs into glyphs_ and shapes the window to them.
@@ -57,6 +64,7 @@ class ClockWindow final : public QWidget {
   QString text_;
   QImage glyphs_;
   DragTracker drag_;
+  QPoint place_;
   bool announced_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QRegion>
 #include <QWidget>
@@ -115,6 +116,17 @@ bool X11Desktop::CompositorRunning() {
   const bool owned = reply && reply->owner != XCB_NONE;
   std::free(reply);
   return owned;
+}
+
+std::optional<QPoint> X11Desktop::ReportedPlace(const QByteArray& eventType, const void* event) {
+  if (eventType != "xcb_generic_event_t") return std::nullopt;
+  const auto* generic = static_cast<const xcb_generic_event_t*>(event);
+  // Only the window manager sends this event: a report the X server makes
+  // itself tells the place within the window manager's frame.
+  constexpr std::uint8_t kSent = 0x80;
+  if (generic->response_type != (XCB_CONFIGURE_NOTIFY | kSent)) return std::nullopt;
+  const auto* configure = static_cast<const xcb_configure_notify_event_t*>(event);
+  return QPoint(configure->x, configure->y);
 }
 
 }  // namespace vantrel

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QPoint>
+#include <optional>
+
+class QByteArray;
 class QRegion;
 class QWidget;
 
@@ -25,6 +29,12 @@ class X11Desktop final {
   // A compositing manager owns _NET_WM_CM_S0: windows with alpha blend with
   // the desktop.
   static bool CompositorRunning();
+  // The window's place on the screen, in the X server's pixels, when a
+  // native event of it is the window manager's report of it. The X server's
+  // own reports are left out: once the window manager has put the window in a
+  // frame they are relative to the frame, and without a window manager the
+  // window stands where it asked to.
+  static std::optional<QPoint> ReportedPlace(const QByteArray& eventType, const void* event);
 };
 
 }  // namespace vantrel
