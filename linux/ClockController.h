@@ -45,6 +45,7 @@ class ClockController final : public QObject, public PreferencesClock {
   void SaveSettings() override;
 
   const ClockWindow& window() const { return window_; }
+  const SecondTicker& ticker() const { return ticker_; }
 
  private:
   void ApplyFont();
