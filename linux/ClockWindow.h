@@ -28,6 +28,7 @@ class ClockWindow final : public QWidget {
 
   void SetLook(const QFont& font, const QColor& color);
   void SetText(const QString& text);
+  const QString& Text() const { return text_; }
   // The size of the text as drawn: its advance and the font's height.
   Extent LabelSize() const { return labelSize_; }
   // Where the window stands: the place it last asked for or that the window
