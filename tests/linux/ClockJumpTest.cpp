@@ -5,7 +5,7 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -16,6 +16,7 @@
 
 #include "ClockController.h"
 #include "ClockJumpWatcher.h"
+#include "OffscreenApplicationTest.h"
 #include "TimerFdClockSetSource.h"
 
 namespace vantrel {
@@ -88,23 +89,7 @@ struct WatchedFake {
   int jumps = 0;
 };
 
-// Qt's widgets and socket notifiers need an application, here on the
-// offscreen platform so that no test reaches a display. It goes before the
-// process exits: Qt cannot take it down from a static destructor.
-class ClockJumpTest : public ::testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    application_ = std::make_unique<QApplication>(argc_, argv_);
-  }
-  static void TearDownTestSuite() { application_.reset(); }
-
- private:
-  static inline int argc_ = 1;
-  static inline char name_[] = "linux_tests";
-  static inline char* argv_[] = {name_, nullptr};
-  static inline std::unique_ptr<QApplication> application_;
-};
+using ClockJumpTest = OffscreenApplicationTest;
 
 TEST_F(ClockJumpTest, EachSettingOfTheClockIsReportedOnceAndOtherWakeUpsNot) {
   WatchedFake fake;

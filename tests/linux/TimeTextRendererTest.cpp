@@ -3,26 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPainter>
 #include <cmath>
-#include <memory>
 
 #include "GlyphShape.h"
+#include "OffscreenApplicationTest.h"
 
 namespace vantrel {
 namespace {
 
-class TimeTextRendererTest : public ::testing::Test {
+class TimeTextRendererTest : public OffscreenApplicationTest {
  protected:
-  // Fonts need an application, here on the offscreen platform so that no
-  // test reaches a display.
-  static void SetUpTestSuite() {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    application_ = std::make_unique<QGuiApplication>(argc_, argv_);
-  }
-  static void TearDownTestSuite() { application_.reset(); }
-
   static QFont Font() {
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setPixelSize(32);
@@ -33,12 +24,6 @@ class TimeTextRendererTest : public ::testing::Test {
     canvas.fill(Qt::transparent);
     return canvas;
   }
-
- private:
-  static inline int argc_ = 1;
-  static inline char name_[] = "linux_tests";
-  static inline char* argv_[] = {name_, nullptr};
-  static inline std::unique_ptr<QGuiApplication> application_;
 };
 
 // The pixels that differ between two images of the same size.
