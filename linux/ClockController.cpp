@@ -93,11 +93,13 @@ int LogicalDpi(const QScreen* screen) {
 
 }  // namespace
 
-ClockController::ClockController(TimeSource& clock, std::string settingsPath)
+ClockController::ClockController(TimeSource& clock, std::string settingsPath,
+                                 std::unique_ptr<ClockSetSource> clockSets)
     : clock_(clock),
       settingsPath_(settingsPath.empty() ? Utf8SettingsFile::DefaultPath()
                                          : std::move(settingsPath)),
-      ticker_(clock) {
+      ticker_(clock),
+      jumpWatcher_(std::move(clockSets)) {
   for (const ClockMenuItem& item : ClockMenuItems()) {
     if (!item.command) {
       menu_.addSeparator();

@@ -3,6 +3,7 @@
 #include <QMenu>
 #include <QObject>
 #include <QSystemTrayIcon>
+#include <memory>
 #include <string>
 
 #include "ClockJumpWatcher.h"
@@ -25,8 +26,11 @@ class ClockController final : public QObject, public PreferencesClock {
   Q_OBJECT
 
  public:
-  // The settings file is `settingsPath`, by default the user's.
-  explicit ClockController(TimeSource& clock, std::string settingsPath = {});
+  // The settings file is `settingsPath`, by default the user's; `clockSets`
+  // tells when the system clock is set.
+  explicit ClockController(
+      TimeSource& clock, std::string settingsPath = {},
+      std::unique_ptr<ClockSetSource> clockSets = std::make_unique<TimerFdClockSetSource>());
 
   // Loads the settings and shows the clock; throws the error of a colour
   // that cannot be used.
@@ -41,6 +45,7 @@ class ClockController final : public QObject, public PreferencesClock {
   void SaveSettings() override;
 
   const ClockWindow& window() const { return window_; }
+  const SecondTicker& ticker() const { return ticker_; }
 
  private:
   void ApplyFont();

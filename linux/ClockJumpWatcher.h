@@ -4,30 +4,33 @@
 #include <QSocketNotifier>
 #include <memory>
 
+#include "ClockSetSource.h"
+#include "TimerFdClockSetSource.h"
+
 namespace vantrel {
 
-// Reports the moment the system clock is set: a timerfd armed far in the
-// future with TFD_TIMER_CANCEL_ON_SET wakes up as soon as the realtime clock
-// jumps, so the time text can catch up at once rather than at the next tick.
+// Reports the moment the system clock is set, so that the time text can
+// catch up at once rather than at the next tick.
 class ClockJumpWatcher final : public QObject {
   Q_OBJECT
 
  public:
-  explicit ClockJumpWatcher(QObject* parent = nullptr);
-  ~ClockJumpWatcher() override;
+  explicit ClockJumpWatcher(
+      std::unique_ptr<ClockSetSource> source = std::make_unique<TimerFdClockSetSource>(),
+      QObject* parent = nullptr);
 
-  // False where the kernel offers no such timer; the clock then catches up
-  // at its next tick.
-  bool watching() const { return fd_ >= 0; }
+  // False where the setting of the clock cannot be watched; the clock then
+  // catches up at its next tick.
+  bool watching() const { return notifier_ && notifier_->isEnabled(); }
 
  signals:
   void clockJumped();
 
  private:
-  bool Arm();
   void Readable();
 
-  int fd_ = -1;
+  std::unique_ptr<ClockSetSource> source_;
+  // Declared after the source: it lets go of the descriptor before it closes.
   std::unique_ptr<QSocketNotifier> notifier_;
 };
 

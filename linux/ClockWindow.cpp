@@ -31,43 +31,39 @@ ClockWindow::ClockWindow(QWidget* parent)
   // The menu comes with the right button's release, after any drag it made.
   setContextMenuPolicy(Qt::PreventContextMenu);
   setWindowTitle(QStringLiteral(VANTREL_TEXT_TITLE));
+  // Hard edges where no compositing manager blends them, soft ones where one does.
+  connect(&compositor_, &CompositorWatcher::changed, this, &ClockWindow::Render);
 }
 
 void ClockWindow::SetLook(const QFont& font, const QColor& color) {
-  font_ = font;
-  color_ = color;
+  textRenderer_.SetLook(font, color);
+  labelSize_ = {textRenderer_.Width(text_), QFontMetrics(font).height()};
   Render();
 }
 
 void ClockWindow::SetText(const QString& text) {
   if (text == text_) return;
   text_ = text;
+  labelSize_.width = textRenderer_.Width(text_);
   Render();
-}
-
-Extent ClockWindow::LabelSize() const {
-  const QFontMetrics metrics(font_);
-  return {metrics.horizontalAdvance(text_), metrics.height()};
 }
 
 void ClockWindow::Render() {
   // Drawn at the screen's own resolution, and shaped to its pixels rather
   // than to the coarser device-independent ones.
   const qreal scale = devicePixelRatioF();
-  glyphs_ = QImage((QSizeF(size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
-  glyphs_.fill(Qt::transparent);
-  {
-    QPainter painter(&glyphs_);
-    painter.scale(scale, scale);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(font_);
-    painter.setPen(color_);
-    painter.drawText(QPoint(0, QFontMetrics(font_).ascent()), text_);
-  }
-  if (!X11Desktop::CompositorRunning()) GlyphShape::HardenEdges(glyphs_);
-  glyphs_.setDevicePixelRatio(scale);
-  X11Desktop::ShapeWindow(*this, GlyphShape::VisiblePixels(glyphs_));
-  update();
+  QImage glyphs((QSizeF(size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+  glyphs.fill(Qt::transparent);
+  textRenderer_.Draw(glyphs, text_, scale, !compositor_.running());
+  glyphs.setDevicePixelRatio(scale);
+  const QRect changed = GlyphShape::ChangedPixels(glyphs_, glyphs);
+  if (changed.isEmpty()) return;
+  glyphs_ = std::move(glyphs);
+  shaper_.Apply(*this, GlyphShape::VisiblePixels(glyphs_));
+  // At once rather than on the next round of the event loop: the new shape
+  // waits for these pixels, and the clock for nothing else.
+  repaint(
+      QRectF(QPointF(changed.topLeft()) / scale, QSizeF(changed.size()) / scale).toAlignedRect());
 }
 
 void ClockWindow::paintEvent(QPaintEvent*) {

@@ -7,8 +7,11 @@
 #include <QString>
 #include <QWidget>
 
+#include "CompositorWatcher.h"
 #include "Main/ClockSizeRules.h"
 #include "Main/DragTracker.h"
+#include "TimeTextRenderer.h"
+#include "WindowShaper.h"
 
 namespace vantrel {
 
@@ -25,8 +28,9 @@ class ClockWindow final : public QWidget {
 
   void SetLook(const QFont& font, const QColor& color);
   void SetText(const QString& text);
+  const QString& Text() const { return text_; }
   // The size of the text as drawn: its advance and the font's height.
-  Extent LabelSize() const;
+  Extent LabelSize() const { return labelSize_; }
   // Where the window stands: the place it last asked for or that the window
   // manager last reported. Qt's pos() can be wrong for good once a window
   // manager has put the window in a frame.
@@ -56,13 +60,16 @@ class ClockWindow final : public QWidget {
   bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
  private:
-  // Draws the glyphs into glyphs_ and shapes the window to them.
+  // Draws the glyphs into glyphs_, shapes the window to them and repaints
+  // the pixels that changed.
   void Render();
 
-  QFont font_;
-  QColor color_{Qt::white};
   QString text_;
+  TimeTextRenderer textRenderer_;
+  Extent labelSize_{};
   QImage glyphs_;
+  CompositorWatcher compositor_;
+  WindowShaper shaper_;
   DragTracker drag_;
   QPoint place_;
   bool announced_ = false;

@@ -20,6 +20,8 @@ class SecondTicker final : public QObject {
   // boundary.
   void Realign();
   void Stop();
+  // How far ahead the coming tick was set when it was armed.
+  int armedDelayMs() const { return timer_.interval(); }
 
  signals:
   void newSecond();

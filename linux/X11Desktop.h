@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <cstdint>
 #include <optional>
 
 class QByteArray;
@@ -23,12 +24,25 @@ class X11Desktop final {
   // Once it is mapped: the same as requests to the window manager, which is
   // how a managed window's state changes.
   static void AnnounceClockWindow(QWidget& window);
+  // The events the application takes from the window, as Qt chose them;
+  // nothing when the X server can't tell.
+  static std::optional<std::uint32_t> EventMask(QWidget& window);
   // Lets the window show and take the mouse only in `pixels`, given in the
-  // X window's own pixels.
-  static void ShapeWindow(QWidget& window, const QRegion& pixels);
+  // X window's own pixels. A shown window, whose `eventMask` is given, gets
+  // no exposure reports for the pixels the new shape uncovers: its owner
+  // repaints them, and that repaint sends the shape to the X server.
+  static void ShapeWindow(QWidget& window, const QRegion& pixels,
+                          std::optional<std::uint32_t> eventMask);
   // A compositing manager owns _NET_WM_CM_S0: windows with alpha blend with
-  // the desktop.
+  // the desktop. One round trip to the X server.
   static bool CompositorRunning();
+  // Has the X server report each change of the owner of _NET_WM_CM_S0, and
+  // returns the event code of those reports; 0 when it can't report them.
+  static std::uint8_t WatchCompositor();
+  // Whether a compositing manager runs, when `event` is a report with
+  // `reportCode` of the owner of _NET_WM_CM_S0.
+  static std::optional<bool> CompositorReport(const QByteArray& eventType, const void* event,
+                                              std::uint8_t reportCode);
   // The window's place on the screen, in the X server's pixels, when a
   // native event of it is the window manager's report of it. The X server's
   // own reports are left out: once the window manager has put the window in a

@@ -29,6 +29,10 @@ int main(int argc, char* argv[]) {
   // On X11, and through XWayland on a Wayland session: a Wayland client can
   // neither place its window nor keep it above the others.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+  // The few pixels that change each second go faster through the connection
+  // to the X server than through shared memory, each reuse of which waits for
+  // a round trip to the X server.
+  if (qEnvironmentVariableIsEmpty("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   if (qgetenv("QT_QPA_PLATFORM") == "xcb" && !DisplayReachable()) {
     const char* display = std::getenv("DISPLAY");
     std::fprintf(stderr,

@@ -11,7 +11,7 @@ packages=(
   libx11-dev libxdamage-dev libxtst-dev locales fonts-ipafont-gothic fonts-nanum procps strace clang-format python3 libclang-rt-14-dev
   # The Linux program and its tests: Qt 6 over xcb, a window manager, a
   # notification area, a compositing manager and a private session bus.
-  qt6-base-dev libxcb1-dev libxcb-shape0-dev pkg-config fontconfig openbox trayer xcompmgr dbus-daemon x11-apps
+  qt6-base-dev libxcb1-dev libxcb-shape0-dev libxcb-xfixes0-dev pkg-config fontconfig openbox trayer xcompmgr dbus-daemon x11-apps
   # Release archives and the README's pictures: clones of the commit, unpacking,
   # the drawn desktop's labels, and smaller PNGs.
   git unzip fonts-dejavu-core optipng

@@ -69,5 +69,46 @@ TEST(GlyphShapeTest, HardEdgesKeepTheColourOfPixelsMostlyCoveredAndDropTheRest) 
   EXPECT_EQ(qAlpha(image.pixel(3, 0)), 0);
 }
 
+TEST(GlyphShapeTest, TheChangedPixelsAreBoundedExactly) {
+  const struct {
+    const char* name;
+    std::vector<std::string> before, after;
+    QRect changed;
+  } cases[] = {
+      {"nothing changed", {"#..", ".+."}, {"#..", ".+."}, QRect()},
+      {"one pixel", {"#..", "..."}, {"#..", "..+"}, QRect(2, 1, 1, 1)},
+      {"pixels far apart", {"#...", "....", "...."}, {"....", "....", "...#"}, QRect(0, 0, 4, 3)},
+      {"a pixel gone", {".#.", "..."}, {"...", "..."}, QRect(1, 0, 1, 1)},
+      {"another size", {"#.."}, {"#..", "..."}, QRect(0, 0, 3, 2)},
+  };
+  for (const auto& entry : cases) {
+    SCOPED_TRACE(entry.name);
+    EXPECT_EQ(GlyphShape::ChangedPixels(Picture(entry.before), Picture(entry.after)),
+              entry.changed);
+  }
+}
+
+TEST(GlyphShapeTest, APieceDrawnOverShowsWhatItsTransparencyLetsThrough) {
+  QImage canvas = Picture({"##..", "....", "...."});
+  const QImage piece = Picture({"+#", ".."});
+  GlyphShape::DrawOver(canvas, piece, QPoint(1, 0));
+  GlyphShape::DrawOver(canvas, piece, QPoint(3, 2));  // mostly off the canvas
+  GlyphShape::DrawOver(canvas, piece, QPoint(-1, 1));
+  // Half-covered white over opaque white stays opaque white; over nothing it
+  // stays half covered.
+  EXPECT_EQ(canvas.pixel(1, 0), qRgba(255, 255, 255, 255));
+  EXPECT_EQ(canvas.pixel(2, 0), qRgba(255, 255, 255, 255));
+  EXPECT_EQ(canvas.pixel(3, 0), qRgba(0, 0, 0, 0));
+  EXPECT_EQ(canvas.pixel(3, 2), qRgba(128, 128, 128, 128));
+  EXPECT_EQ(canvas.pixel(0, 1), qRgba(255, 255, 255, 255));
+  // A pixel half covered twice is three quarters covered.
+  QImage twice = Picture({"+"});
+  GlyphShape::DrawOver(twice, Picture({"+"}), QPoint(0, 0));
+  EXPECT_EQ(qAlpha(twice.pixel(0, 0)), 128 + 128 * 127 / 255);
+  for (const QRgb pixel : {canvas.pixel(0, 2), canvas.pixel(1, 1), canvas.pixel(2, 2)}) {
+    EXPECT_EQ(pixel, qRgba(0, 0, 0, 0));
+  }
+}
+
 }  // namespace
 }  // namespace vantrel

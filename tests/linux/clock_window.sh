@@ -29,6 +29,13 @@ window_under() {
   echo "$WINDOW"
 }
 
+# How many pixels of the clock's area in shot FILE are neither a digit pixel
+# nor the window beneath: blended edges, or a halo.
+edge_pixels() {
+  convert "$1" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- | tail -n +2 |
+    grep -viE "#(ffffff|$beneath)\b" -c
+}
+
 check_run() {
   local mode=$1
   vl_start_clock
@@ -53,8 +60,7 @@ check_run() {
   digits=$(vl_count_colour "$shot" ffffff "$x" "$y" "$w" "$h")
   [ "$digits" -gt 60 ] || vl_fail "$mode: only $digits digit pixels drawn"
   # Every pixel of the clock's area is a digit pixel or the window beneath.
-  others=$(convert "$shot" -crop "${w}x${h}+${x}+${y}" +repage -depth 8 txt:- | tail -n +2 |
-    grep -viE "#(ffffff|$beneath)\b" -c)
+  others=$(edge_pixels "$shot")
   if [ "$mode" = plain ]; then
     [ "$others" -eq 0 ] || vl_fail "$mode: $others edge pixels show a halo or background"
   else
@@ -78,9 +84,18 @@ check_run() {
     vl_fail "$mode: the digit pixel at $gx,$gy does not take the mouse"
   [ "$(window_under $((x + bx)) $((y + by)))" = "$logo" ] ||
     vl_fail "$mode: the background between the digits takes the mouse"
-  vl_stop_clock
+  [ "$mode" = composited ] || vl_stop_clock
 }
+
+hard_edges() { [ "$(edge_pixels "$(vl_screenshot edges)")" -eq 0 ]; }
+blended_edges() { [ "$(edge_pixels "$(vl_screenshot edges)")" -gt 0 ]; }
 
 check_run plain
 vl_start_compositor
 check_run composited
+# The edges follow a compositing manager that ends or starts while the clock runs.
+vl_stop_compositor
+vl_wait_for 5 hard_edges || vl_fail "the edges stayed blended after the compositing manager ended"
+vl_start_compositor
+vl_wait_for 5 blended_edges || vl_fail "the edges stayed hard after a compositing manager started"
+vl_stop_clock

@@ -140,8 +140,14 @@ vl_work_area_reserved() {
 
 vl_start_compositor() {
   command -v xcompmgr >/dev/null || vl_skip "xcompmgr is not installed"
-  vl_spawn xcompmgr 2>"$VL_TMP/xcompmgr.log"
+  vl_spawn xcompmgr 2>>"$VL_TMP/xcompmgr.log"
+  VL_COMPOSITOR_PID=${VL_PIDS[-1]}
   vl_wait_for 20 vl_selection_owned _NET_WM_CM_S0 || vl_fail "xcompmgr did not start"
+}
+
+vl_stop_compositor() {
+  kill "$VL_COMPOSITOR_PID"
+  vl_wait_for 20 eval '! vl_selection_owned _NET_WM_CM_S0' || vl_fail "xcompmgr did not end"
 }
 
 # A private session bus; sets DBUS_SESSION_BUS_ADDRESS.

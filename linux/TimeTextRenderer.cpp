@@ -1,0 +1,98 @@
+#include "TimeTextRenderer.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QTextLayout>
+#include <cmath>
+#include <utility>
+
+#include "GlyphShape.h"
+
+namespace vantrel {
+namespace {
+
+// A character's margin, as a share of the font's height.
+constexpr qreal kMargin = 0.5;
+
+int WholePixels(qreal pixels) { return static_cast<int>(std::lround(pixels)); }
+
+}  // namespace
+
+void TimeTextRenderer::SetLook(const QFont& font, const QColor& color) {
+  font_ = font;
+  color_ = color;
+  const QFontMetrics metrics(font);
+  ascent_ = metrics.ascent();
+  height_ = metrics.height();
+  characters_.clear();
+}
+
+template <typename Use>
+void TimeTextRenderer::ForEachCharacter(const QString& text, Use use) {
+  for (qsizetype at = 0; at < text.size(); ++at) {
+    const QChar unit = text[at];
+    if (unit.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
+      use(QChar::surrogateToUcs4(unit, text[++at]));
+    } else {
+      use(char32_t{unit.unicode()});
+    }
+  }
+}
+
+int TimeTextRenderer::Width(const QString& text) {
+  qreal width = 0;
+  ForEachCharacter(text, [&](char32_t character) { width += Drawn(character).advance; });
+  return WholePixels(width);
+}
+
+void TimeTextRenderer::Draw(QImage& canvas, const QString& text, qreal scale, bool hardEdges) {
+  if (scale != scale_ || hardEdges != hardEdges_) {
+    scale_ = scale;
+    hardEdges_ = hardEdges;
+    characters_.clear();
+  }
+  const int margin = MarginPixels();
+  qreal advance = 0;
+  ForEachCharacter(text, [&](char32_t character) {
+    const Character& drawn = Drawn(character);
+    GlyphShape::DrawOver(canvas, drawn.image, QPoint(WholePixels(advance * scale_) - margin, 0));
+    advance += drawn.advance;
+  });
+}
+
+int TimeTextRenderer::MarginPixels() const {
+  return static_cast<int>(std::ceil(kMargin * height_ * scale_));
+}
+
+const TimeTextRenderer::Character& TimeTextRenderer::Drawn(char32_t character) {
+  const auto known = characters_.find(character);
+  if (known != characters_.end()) return known->second;
+  // Laid out as a text of its own: a character the font lacks comes from a
+  // fallback font, as it would in a whole line.
+  QTextLayout layout(QString::fromUcs4(&character, 1), font_);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  option.setTextDirection(Qt::LeftToRight);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  const QTextLine line = layout.createLine();
+  layout.endLayout();
+  Character drawn;
+  drawn.advance = line.isValid() ? line.horizontalAdvance() : 0;
+  const int margin = MarginPixels();
+  drawn.image =
+      QImage(static_cast<int>(std::ceil(drawn.advance * scale_)) + 2 * margin,
+             static_cast<int>(std::ceil(height_ * scale_)), QImage::Format_ARGB32_Premultiplied);
+  drawn.image.fill(Qt::transparent);
+  if (line.isValid()) {
+    QPainter painter(&drawn.image);
+    painter.scale(scale_, scale_);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setPen(color_);
+    layout.draw(&painter, QPointF(margin / scale_, ascent_ - line.ascent()));
+  }
+  if (hardEdges_) GlyphShape::HardenEdges(drawn.image);
+  return characters_.emplace(character, std::move(drawn)).first->second;
+}
+
+}  // namespace vantrel
