@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextLayout>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -20,10 +21,21 @@ int WholePixels(qreal pixels) { return static_cast<int>(std::lround(pixels)); }
 
 void TimeTextRenderer::SetLook(const QFont& font, const QColor& color) {
   font_ = font;
+  // Underlined a character at a time, the line would break where
+  // characters meet.
+  font_.setUnderline(false);
+  underline_ = font.underline();
   color_ = color;
   const QFontMetrics metrics(font);
   ascent_ = metrics.ascent();
   height_ = metrics.height();
+  // Where Qt draws it: a whole pixel or more below the baseline, and inside
+  // the descent where the font's own place is.
+  const QFontMetricsF exact(font);
+  lineWidth_ = exact.lineWidth();
+  qreal middle = std::ceil(exact.underlinePos()) + 0.5;
+  if (exact.underlinePos() <= exact.descent()) middle = std::min(middle, exact.descent() - 0.5);
+  underlineTop_ = ascent_ + middle - lineWidth_ / 2;
   characters_.clear();
 }
 
@@ -58,6 +70,18 @@ void TimeTextRenderer::Draw(QImage& canvas, const QString& text, qreal scale, bo
     GlyphShape::DrawOver(canvas, drawn.image, QPoint(WholePixels(advance * scale_) - margin, 0));
     advance += drawn.advance;
   });
+  if (underline_) DrawUnderline(canvas, WholePixels(advance * scale_));
+}
+
+void TimeTextRenderer::DrawUnderline(QImage& canvas, int width) const {
+  const int top = WholePixels(underlineTop_ * scale_);
+  const int rows = std::max(1, WholePixels(lineWidth_ * scale_));
+  const QRect line = QRect(0, top, width, rows) & canvas.rect();
+  const QRgb pixel = qPremultiply(color_.rgba());
+  for (int y = line.top(); y <= line.bottom(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(canvas.scanLine(y));
+    std::fill(row + line.left(), row + line.right() + 1, pixel);
+  }
 }
 
 int TimeTextRenderer::MarginPixels() const {

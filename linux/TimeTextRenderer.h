@@ -11,7 +11,8 @@ namespace vantrel {
 // Draws the time text from images of its characters, each drawn once for the
 // font, colour and scale: a clock shows a new text every second made of a
 // dozen characters. The characters stand side by side at their advances,
-// each on a whole pixel and with no kerning between them.
+// each on a whole pixel and with no kerning between them. An underline runs
+// unbroken under the whole text.
 class TimeTextRenderer final {
  public:
   void SetLook(const QFont& font, const QColor& color);
@@ -35,10 +36,16 @@ class TimeTextRenderer final {
   template <typename Use>
   static void ForEachCharacter(const QString& text, Use use);
 
-  QFont font_;
+  // Draws the underline under `width` device pixels of text.
+  void DrawUnderline(QImage& canvas, int width) const;
+
+  QFont font_;  // without its underline, which DrawUnderline draws
   QColor color_;
+  bool underline_ = false;
   int ascent_ = 0;
   int height_ = 0;
+  qreal underlineTop_ = 0;  // below the top of the text
+  qreal lineWidth_ = 0;
   qreal scale_ = 1;
   bool hardEdges_ = false;
   std::unordered_map<char32_t, Character> characters_;

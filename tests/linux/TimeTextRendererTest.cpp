@@ -114,5 +114,46 @@ TEST_F(TimeTextRendererTest, ACharacterBeyondSixteenBitsIsOneCharacter) {
                         QFontMetricsF(Font()).horizontalAdvance(QStringLiteral("2"))));
 }
 
+// The first row opaque from `left` to `right`, or -1.
+int FirstSolidRow(const QImage& image, int left, int right) {
+  for (int y = 0; y < image.height(); ++y) {
+    int x = left;
+    while (x <= right && qAlpha(image.pixel(x, y)) == 255) ++x;
+    if (x > right) return y;
+  }
+  return -1;
+}
+
+TEST_F(TimeTextRendererTest, AnUnderlineRunsUnbrokenUnderTheWholeTextWhereQtPutsIt) {
+  QFont font = Font();
+  font.setUnderline(true);
+  const QString text = QStringLiteral("7:54:41");
+  TimeTextRenderer renderer;
+  renderer.SetLook(font, Qt::white);
+  for (const qreal scale : {1.0, 1.5, 2.0}) {
+    SCOPED_TRACE(scale);
+    const int width = static_cast<int>(std::lround(renderer.Width(text) * scale));
+    const QSize size(width + 10, static_cast<int>(QFontMetrics(font).height() * scale) + 4);
+    QImage drawn = Canvas(size);
+    renderer.Draw(drawn, text, scale, true);
+    QImage whole = Canvas(size);
+    {
+      QPainter painter(&whole);
+      painter.scale(scale, scale);
+      painter.setFont(font);
+      painter.setPen(Qt::white);
+      painter.drawText(QPointF(0, QFontMetrics(font).ascent()), text);
+    }
+    GlyphShape::HardenEdges(whole);
+    const int line = FirstSolidRow(drawn, 0, width - 1);
+    const int qtLine = FirstSolidRow(whole, 2, width - 3);
+    ASSERT_GE(qtLine, 0);
+    ASSERT_GE(line, 0) << "the underline is broken";
+    EXPECT_LE(std::abs(line - qtLine), 1) << line << " " << qtLine;
+    // The text's width was rounded before it was scaled here.
+    EXPECT_EQ(qAlpha(drawn.pixel(width + 2, line)), 0) << "the underline runs past the text";
+  }
+}
+
 }  // namespace
 }  // namespace vantrel
