@@ -121,8 +121,10 @@ void X11Desktop::ShapeWindow(QWidget& window, const QRegion& pixels,
   const auto id = static_cast<xcb_window_t>(window.winId());
   // The X server reports what a new shape uncovers as it applies it: with
   // the reports off for that one request, the application does not wake up
-  // to repaint what its owner is about to repaint anyway.
+  // to repaint what its owner is about to repaint anyway. The server is held
+  // meanwhile, so that no other client's request exposes the window unseen.
   if (eventMask) {
+    xcb_grab_server(connection);
     const std::uint32_t quiet = *eventMask & ~std::uint32_t{XCB_EVENT_MASK_EXPOSURE};
     xcb_change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &quiet);
   }
@@ -137,6 +139,7 @@ void X11Desktop::ShapeWindow(QWidget& window, const QRegion& pixels,
   // write to the X server for each change of the clock.
   if (eventMask) {
     xcb_change_window_attributes(connection, id, XCB_CW_EVENT_MASK, &*eventMask);
+    xcb_ungrab_server(connection);
   } else {
     xcb_flush(connection);
   }
