@@ -73,9 +73,14 @@ run_kills() {
     if [ "$x" -lt 400 ]; then dx=100 dy=50; else dx=-100 dy=-50; fi
     xdotool mousemove "$((x + grab_dx))" "$((y + grab_dy))" mousedown 1 \
       mousemove "$((x + grab_dx + dx / 2))" "$((y + grab_dy + dy / 2))" \
-      mousemove "$((x + grab_dx + dx))" "$((y + grab_dy + dy))" mouseup 1
+      mousemove "$((x + grab_dx + dx))" "$((y + grab_dy + dy))"
+    # The kill's moment is counted from the release's start: it comes before
+    # the clock sees the release, while it saves, or after, at random.
+    xdotool mouseup 1 &
+    local release=$!
     sleep "0.$(printf "%06d" $((RANDOM * limit_us / 32768)))"
     kill_clock
+    wait "$release"
     settings_count_kill "$name, kill $i" "$settings" "$original" "$place" "$((x + dx)),$((y + dy))"
   done
   kill "$reader"
@@ -89,6 +94,6 @@ run_kills() {
     vl_fail "$name: more than one temporary file is left"
 }
 
-run_kills ordinary "$VL_TMP/ordinary.ini" 1500
-run_kills 2MB "$big" 500000
+run_kills ordinary "$VL_TMP/ordinary.ini" 15000
+run_kills 2MB "$big" 150000
 vl_log "PASS"
