@@ -39,21 +39,9 @@ void TimeTextRenderer::SetLook(const QFont& font, const QColor& color) {
   characters_.clear();
 }
 
-template <typename Use>
-void TimeTextRenderer::ForEachCharacter(const QString& text, Use use) {
-  for (qsizetype at = 0; at < text.size(); ++at) {
-    const QChar unit = text[at];
-    if (unit.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()) {
-      use(QChar::surrogateToUcs4(unit, text[++at]));
-    } else {
-      use(char32_t{unit.unicode()});
-    }
-  }
-}
-
 int TimeTextRenderer::Width(const QString& text) {
   qreal width = 0;
-  ForEachCharacter(text, [&](char32_t character) { width += Drawn(character).advance; });
+  for (const char32_t character : text.toUcs4()) width += Drawn(character).advance;
   return WholePixels(width);
 }
 
@@ -65,11 +53,11 @@ void TimeTextRenderer::Draw(QImage& canvas, const QString& text, qreal scale, bo
   }
   const int margin = MarginPixels();
   qreal advance = 0;
-  ForEachCharacter(text, [&](char32_t character) {
+  for (const char32_t character : text.toUcs4()) {
     const Character& drawn = Drawn(character);
     GlyphShape::DrawOver(canvas, drawn.image, QPoint(WholePixels(advance * scale_) - margin, 0));
     advance += drawn.advance;
-  });
+  }
   if (underline_) DrawUnderline(canvas, WholePixels(advance * scale_));
 }
 

@@ -32,9 +32,6 @@ class TimeTextRenderer final {
   // glyphs that reach past it.
   int MarginPixels() const;
   const Character& Drawn(char32_t character);
-  // Calls `use` with each character of `text`, a code point.
-  template <typename Use>
-  static void ForEachCharacter(const QString& text, Use use);
 
   // Draws the underline under `width` device pixels of text.
   void DrawUnderline(QImage& canvas, int width) const;

@@ -24,6 +24,19 @@ class TimeTextRendererTest : public OffscreenApplicationTest {
     canvas.fill(Qt::transparent);
     return canvas;
   }
+  // `text` as Qt draws it whole, in white with hard edges.
+  static QImage DrawnByQt(const QFont& font, const QString& text, const QSize& size, qreal scale) {
+    QImage whole = Canvas(size);
+    {
+      QPainter painter(&whole);
+      painter.scale(scale, scale);
+      painter.setFont(font);
+      painter.setPen(Qt::white);
+      painter.drawText(QPointF(0, QFontMetrics(font).ascent()), text);
+    }
+    GlyphShape::HardenEdges(whole);
+    return whole;
+  }
 };
 
 // The pixels that differ between two images of the same size.
@@ -58,15 +71,7 @@ TEST_F(TimeTextRendererTest, TheTextLooksAsQtDrawsItWholeAtEveryScale) {
     const QSize size = (QSizeF(renderer.Width(text) + 10, metrics.height()) * scale).toSize();
     QImage drawn = Canvas(size);
     renderer.Draw(drawn, text, scale, true);
-    QImage whole = Canvas(size);
-    {
-      QPainter painter(&whole);
-      painter.scale(scale, scale);
-      painter.setFont(Font());
-      painter.setPen(Qt::white);
-      painter.drawText(QPointF(0, QFontMetrics(Font()).ascent()), text);
-    }
-    GlyphShape::HardenEdges(whole);
+    const QImage whole = DrawnByQt(Font(), text, size, scale);
     // Each character stands on a whole pixel: edges may move by one.
     const int ink = Opaque(whole);
     ASSERT_GT(ink, 300 * scale * scale);
@@ -136,15 +141,7 @@ TEST_F(TimeTextRendererTest, AnUnderlineRunsUnbrokenUnderTheWholeTextWhereQtPuts
     const QSize size(width + 10, static_cast<int>(QFontMetrics(font).height() * scale) + 4);
     QImage drawn = Canvas(size);
     renderer.Draw(drawn, text, scale, true);
-    QImage whole = Canvas(size);
-    {
-      QPainter painter(&whole);
-      painter.scale(scale, scale);
-      painter.setFont(font);
-      painter.setPen(Qt::white);
-      painter.drawText(QPointF(0, QFontMetrics(font).ascent()), text);
-    }
-    GlyphShape::HardenEdges(whole);
+    const QImage whole = DrawnByQt(font, text, size, scale);
     const int line = FirstSolidRow(drawn, 0, width - 1);
     const int qtLine = FirstSolidRow(whole, 2, width - 3);
     ASSERT_GE(qtLine, 0);
